@@ -1,0 +1,187 @@
+#include "walks.h"
+
+#include <vector>
+
+#include "visits.h"
+
+namespace {
+
+// Where a walk goes on from a road that is not a dead end, and the branch it passes over.
+struct Onward {
+  DList* taken = nullptr;
+  std::int32_t taken_dist = 0;
+  DList* passed_over = nullptr;  // set at a fork only
+  std::int32_t passed_over_dist = 0;
+};
+
+enum class AtFork { kFirst, kShorter };
+
+Onward OnwardFrom(DList& road, AtFork rule) {
+  if (!IsFork(road)) {
+    if (road.left_dist != 0) return {road.left, road.left_dist};
+    return {road.right, road.right_dist};
+  }
+  if (rule == AtFork::kShorter && road.left_dist > road.right_dist) {
+    return {road.right, road.right_dist, road.left, road.left_dist};
+  }
+  return {road.left, road.left_dist, road.right, road.right_dist};
+}
+
+struct Move {
+  DList* road = nullptr;  // none when the walk must stop
+  std::int32_t distance = 0;
+};
+
+// Moves along one connection unless it leads to a road this search has passed already: that
+// road's continuation and branches are covered, and walking them again would make the search
+// exponential on networks whose routes share sub-routes. Defers the branch passed over.
+Move Advance(Network& network, Visits& visits, DList& road, AtFork rule) {
+  const Onward onward = OnwardFrom(road, rule);
+  if (onward.passed_over != nullptr) {
+    network.Deferred.push_back(
+        {onward.passed_over, &road, network.TotalDistance + onward.passed_over_dist});
+  }
+  if (visits.Passed(*onward.taken)) return {};
+  visits.Pass(*onward.taken, &road);
+  return {onward.taken, onward.taken_dist};
+}
+
+DList& FindRoadWalk(Network& network, DList& from, const std::string& sought, Visits& visits) {
+  network.Deferred.clear();
+  DList* current = &from;
+  while (current->name != sought && !IsDeadEnd(*current)) {
+    DList* next = Advance(network, visits, *current, AtFork::kFirst).road;
+    if (next == nullptr) break;
+    current = next;
+  }
+  return *current;
+}
+
+void CollectWalk(Network& network, DList& from, const std::string& start, Visits& visits) {
+  network.Deferred.clear();
+  DList* current = &from;
+  while (!IsDeadEnd(*current)) {
+    if (current->name != start) AddDestination(network.RoadList, current->name);
+    current = Advance(network, visits, *current, AtFork::kFirst).road;
+    if (current == nullptr) return;  // the rest of this walk is listed already
+  }
+  AddDestination(network.RoadList, current->name);
+}
+
+DList& RouteWalk(Network& network, DList& from, const std::string& destination, Visits& visits) {
+  network.Deferred.clear();
+  AppendToRoute(network.RoadList, from.name);
+  DList* current = &from;
+  while (!IsDeadEnd(*current) && current->name != destination) {
+    const Move move = Advance(network, visits, *current, AtFork::kShorter);
+    if (move.road == nullptr) break;
+    network.TotalDistance += move.distance;
+    AppendToRoute(network.RoadList, move.road->name);
+    current = move.road;
+  }
+  return *current;
+}
+
+// Tries the deferred branches depth first in fork order: the branches of the walk that just
+// failed come before the rest. Branches into roads already passed are skipped.
+template <typename Resume>
+bool ResumeDeferred(Network& network, Visits& visits, Resume resume) {
+  std::vector<DeferredBranch> pending(network.Deferred.rbegin(), network.Deferred.rend());
+  while (!pending.empty()) {
+    const DeferredBranch branch = pending.back();
+    pending.pop_back();
+    if (visits.Passed(*branch.road)) continue;
+    visits.Pass(*branch.road, branch.fork_road);
+    if (resume(branch)) return true;
+    pending.insert(pending.end(), network.Deferred.rbegin(), network.Deferred.rend());
+  }
+  return false;
+}
+
+// Makes the route end at fork. The route always follows the roads' reached-from links, so only
+// the part between the route's last road on fork's own path and fork needs to be appended.
+void RewindRouteTo(RoadNameList& route, const DList& fork, const Visits& visits) {
+  std::vector<const DList*> missing;
+  const DList* road = &fork;
+  while (!Contains(route, road->name)) {
+    missing.push_back(road);
+    road = visits.ReachedFrom(*road);
+  }
+  CutRouteAfter(route, road->name);
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) AppendToRoute(route, (*it)->name);
+}
+
+}  // namespace
+
+DList& FindRoad(Network& network, DList& from, const std::string& sought) {
+  Visits visits(network);
+  visits.Pass(from, nullptr);
+  return FindRoadWalk(network, from, sought, visits);
+}
+
+void CollectDestinations(Network& network, DList& from, const std::string& start) {
+  Visits visits(network);
+  visits.Pass(from, nullptr);
+  CollectWalk(network, from, start, visits);
+}
+
+DList& WalkRoute(Network& network, DList& from, const std::string& destination) {
+  Visits visits(network);
+  visits.Pass(from, nullptr);
+  return RouteWalk(network, from, destination, visits);
+}
+
+DList& FindRoadResuming(Network& network, const std::string& sought) {
+  Visits visits(network);
+  visits.Pass(*network.FirstRoad, nullptr);
+  DList* found = &FindRoadWalk(network, *network.FirstRoad, sought, visits);
+  if (found->name == sought) return *found;
+  ResumeDeferred(network, visits, [&](const DeferredBranch& branch) {
+    found = &FindRoadWalk(network, *branch.road, sought, visits);
+    return found->name == sought;
+  });
+  return *found;
+}
+
+bool SearchRoute(Network& network, DList& start, const std::string& destination) {
+  ResetRoadList(network.RoadList);
+  network.TotalDistance = 0;
+  Visits visits(network);
+  visits.Pass(start, nullptr);
+  if (RouteWalk(network, start, destination, visits).name == destination) return true;
+  return ResumeDeferred(network, visits, [&](const DeferredBranch& branch) {
+    RewindRouteTo(network.RoadList, *branch.fork_road, visits);
+    network.TotalDistance = branch.sofar;
+    return RouteWalk(network, *branch.road, destination, visits).name == destination;
+  });
+}
+
+void ChooseStart(Network& network, const std::string& start) {
+  ResetRoadList(network.RoadList);
+  DList& road = FindRoadResuming(network, start);
+  network.StartRoad = road;
+  Visits visits(network);
+  visits.Pass(road, nullptr);
+  CollectWalk(network, road, start, visits);
+  const std::vector<DeferredBranch> saved = network.Deferred;
+  for (const DeferredBranch& branch : saved) {
+    if (visits.Passed(*branch.road)) continue;
+    visits.Pass(*branch.road, branch.fork_road);
+    CollectWalk(network, *branch.road, start, visits);
+  }
+}
+
+bool ClosesCycle(const Network& network, const DList& road, const DList& target) {
+  Visits visits(network);
+  std::vector<const DList*> pending{&target};
+  while (!pending.empty()) {
+    const DList* current = pending.back();
+    pending.pop_back();
+    if (current == &road) return true;
+    if (visits.Passed(*current)) continue;
+    visits.Pass(*current, nullptr);
+    if (current->left_dist != 0) pending.push_back(current->left);
+    if (current->right_dist != 0) pending.push_back(current->right);
+  }
+  return false;
+}
