@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "exception.h"
+#include "int_conversion.h"
+
+namespace {
+
+struct ConversionCase {
+  const char* text;
+  std::optional<std::int32_t> value;  // none: the conversion fails
+};
+
+const ConversionCase kConversions[] = {
+    {"42", 42},
+    {" 42", 42},
+    {"   -7", -7},
+    {"+7", 7},
+    {"007", 7},
+    {"0", 0},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
+    {"$1F", 31},
+    {"$1f", 31},
+    {"x1f", 31},
+    {"X1F", 31},
+    {"0x1F", 31},
+    {"0X1F", 31},
+    {"$FFFFFFFF", -1},
+    {"$80000000", -2147483647 - 1},
+    {"$00000000FF", 255},
+    {"", std::nullopt},
+    {" ", std::nullopt},
+    {"Edit3", std::nullopt},
+    {"12 ", std::nullopt},
+    {"1e3", std::nullopt},
+    {"2147483648", std::nullopt},
+    {"-2147483649", std::nullopt},
+    {"99999999999999999999", std::nullopt},
+    {"$", std::nullopt},
+    {"0x", std::nullopt},
+    {"$100000000", std::nullopt},
+    {"$G", std::nullopt},
+    {"-$1F", std::nullopt},
+    {"--1", std::nullopt},
+    {"+", std::nullopt},
+    {"- 7", std::nullopt},
+    {"\t7", std::nullopt},
+    {"１２", std::nullopt},  // full-width digits are not digits
+};
+
+TEST(StrToInt, AcceptsExactlyTheIntegerForms) {
+  for (const ConversionCase& row : kConversions) {
+    SCOPED_TRACE(std::string("\"") + row.text + "\"");
+    if (row.value) {
+      EXPECT_EQ(StrToInt(row.text), *row.value);
+    } else {
+      try {
+        StrToInt(row.text);
+        ADD_FAILURE() << "converted";
+      } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), std::string("'") + row.text + "' is not a valid integer value");
+      }
+    }
+  }
+}
+
+TEST(IntToStr, WritesPlainDecimal) {
+  EXPECT_EQ(IntToStr(0), "0");
+  EXPECT_EQ(IntToStr(-125), "-125");
+  EXPECT_EQ(IntToStr(6442450941), "6442450941");
+}
+
+}  // namespace
