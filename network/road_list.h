@@ -10,10 +10,10 @@ struct Save_roadname {
   std::string name;
 };
 
-// The one list of road names: the destinations of a start selection, then the route to a destination.
-// An empty list is a single node with the empty name. Only the last node can ever hold the empty
-// name, so "the first node that matches or is empty" is always the first match or the last node,
-// and the position index answers every scan in constant time.
+// The one list of road names: the destinations of a start selection, then the route to a
+// destination. An empty list is a single node with the empty name. Only the last node can ever hold
+// the empty name, so "the first node that matches or is empty" is always the first match or the
+// last node, and the position index answers every scan in constant time.
 struct RoadNameList {
   std::vector<Save_roadname> nodes;  // no node at all until the first reset
   std::unordered_map<std::string, std::size_t> first_position;
@@ -24,7 +24,8 @@ void ResetRoadList(RoadNameList& list);
 // Adds name unless it is listed already.
 void AddDestination(RoadNameList& list, const std::string& name);
 
-// Appends name unless it already stands before the last node; a repeat of the last name is appended.
+// Appends name unless it already stands before the last node; a repeat of the last name is
+// appended.
 void AppendToRoute(RoadNameList& list, const std::string& name);
 
 // Ends the list at the first node named name; changes nothing when no node is.

@@ -15,8 +15,8 @@ DList& FindRoad(Network& network, DList& from, const std::string& sought);
 // dead end the walk ends at.
 void CollectDestinations(Network& network, DList& from, const std::string& start);
 
-// Appends the greedy route from `from` (the shorter connection at every fork, the first on a tie) to
-// network.RoadList and its length to network.TotalDistance. Returns the road where it stopped:
+// Appends the greedy route from `from` (the shorter connection at every fork, the first on a tie)
+// to network.RoadList and its length to network.TotalDistance. Returns the road where it stopped:
 // the destination, or a dead end.
 DList& WalkRoute(Network& network, DList& from, const std::string& destination);
 

@@ -42,8 +42,8 @@ TEST(BuildNetwork, ConnectsTheBuiltInRoads) {
     Slots slots;
   };
   const Row rows[] = {
-      {"成功路", {35, "自由路", 0, nullptr}}, {"自由路", {45, "博愛路", 30, "中正路"}},
-      {"博愛路", {25, "仁愛路", 0, nullptr}}, {"中正路", {45, "仁愛路", 130, "中山路"}},
+      {"成功路", {35, "自由路", 0, nullptr}},  {"自由路", {45, "博愛路", 30, "中正路"}},
+      {"博愛路", {25, "仁愛路", 0, nullptr}},  {"中正路", {45, "仁愛路", 130, "中山路"}},
       {"仁愛路", {100, "中山路", 0, nullptr}}, {"中山路", {0, nullptr, 0, nullptr}},
   };
   for (std::size_t i = 0; i < std::size(rows); ++i) {

@@ -1,0 +1,167 @@
+#include "controls.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "application.h"
+#include "qt_text.h"
+
+namespace {
+
+class MemoLines : public TStrings {
+ public:
+  explicit MemoLines(QPlainTextEdit* memo) : memo_(memo) {}
+  void Add(const AnsiString& text) override { memo_->appendPlainText(ToQString(text)); }
+  void Clear() override { memo_->clear(); }
+
+ private:
+  QPlainTextEdit* memo_;
+};
+
+class ComboItems : public TStrings {
+ public:
+  explicit ComboItems(QComboBox* box) : box_(box) {}
+
+  // Qt makes the first entry of an empty box current and shows it; the box keeps its text instead.
+  void Add(const AnsiString& text) override {
+    const bool first = box_->count() == 0;
+    const QString shown = box_->currentText();
+    box_->addItem(ToQString(text));
+    if (first) {
+      box_->setCurrentIndex(-1);
+      box_->setEditText(shown);
+    }
+  }
+
+  void Clear() override {
+    const QString shown = box_->currentText();
+    box_->clear();
+    box_->setEditText(shown);
+  }
+
+ private:
+  QComboBox* box_;
+};
+
+// Enter in an editable box would pick the entry whose text was typed; only a choice from the list
+// counts, so the box never sees the key.
+class IgnoreEnter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+ public:
+  FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+  }
+
+ private:
+  int height_;
+};
+
+}  // namespace
+
+TLabel::TLabel(QWidget* parent, const AnsiString& name)
+    : TControl(new QLabel(parent), name), label_(static_cast<QLabel*>(Widget())) {}
+
+void TLabel::SetCaption(const AnsiString& caption) {
+  label_->setText(ToQString(caption));
+  Fit();
+}
+
+void TLabel::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  Fit();
+}
+
+void TLabel::SetFont(const TFont& font) {
+  TControl::SetFont(font);
+  Fit();
+}
+
+void TLabel::SetAutoSize(bool auto_size) {
+  auto_size_ = auto_size;
+  Fit();
+}
+
+void TLabel::Fit() {
+  if (!auto_size_) return;
+  label_->resize(std::max(label_->width(), label_->sizeHint().width()), label_->height());
+}
+
+void TLabel::SetFocusControl(TControl& control) { label_->setBuddy(control.Widget()); }
+
+TEdit::TEdit(QWidget* parent, const AnsiString& name)
+    : TControl(new QLineEdit(parent), name), edit_(static_cast<QLineEdit*>(Widget())) {}
+
+AnsiString TEdit::Text() const { return FromQString(edit_->text()); }
+
+void TEdit::SetText(const AnsiString& text) { edit_->setText(ToQString(text)); }
+
+TButton::TButton(QWidget* parent, const AnsiString& name)
+    : TControl(new QPushButton(parent), name), button_(static_cast<QPushButton*>(Widget())) {
+  button_->setAutoDefault(true);  // Enter on a focused button presses it, as Space does
+  QObject::connect(button_, &QPushButton::clicked, [this] { Dispatch(OnClick); });
+}
+
+void TButton::SetCaption(const AnsiString& caption) { button_->setText(ToQString(caption)); }
+
+TRadioButton::TRadioButton(QWidget* parent, const AnsiString& name)
+    : TControl(new QRadioButton(parent), name), radio_(static_cast<QRadioButton*>(Widget())) {}
+
+void TRadioButton::SetCaption(const AnsiString& caption) { radio_->setText(ToQString(caption)); }
+
+bool TRadioButton::Checked() const { return radio_->isChecked(); }
+
+void TRadioButton::SetChecked(bool checked) { radio_->setChecked(checked); }
+
+TMemo::TMemo(QWidget* parent, const AnsiString& name)
+    : TControl(new QPlainTextEdit(parent), name),
+      Lines(std::make_unique<MemoLines>(static_cast<QPlainTextEdit*>(Widget()))),
+      memo_(static_cast<QPlainTextEdit*>(Widget())) {}
+
+AnsiString TMemo::Text() const { return FromQString(memo_->toPlainText()); }
+
+void TMemo::SetText(const AnsiString& text) { memo_->setPlainText(ToQString(text)); }
+
+void TMemo::SetScrollBarsBoth() {
+  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+TComboBox::TComboBox(QWidget* parent, const AnsiString& name)
+    : TControl(new QComboBox(parent), name),
+      Items(std::make_unique<ComboItems>(static_cast<QComboBox*>(Widget()))),
+      box_(static_cast<QComboBox*>(Widget())) {
+  box_->setEditable(true);
+  box_->setInsertPolicy(QComboBox::NoInsert);
+  box_->setCompleter(nullptr);  // completing typed text would choose entries behind the user's back
+  box_->installEventFilter(new IgnoreEnter(box_));
+  QObject::connect(box_, &QComboBox::activated, [this] { Dispatch(OnClick); });
+}
+
+AnsiString TComboBox::Text() const { return FromQString(box_->currentText()); }
+
+void TComboBox::SetText(const AnsiString& text) { box_->setEditText(ToQString(text)); }
+
+void TComboBox::SetItemHeight(int height) {
+  box_->setItemDelegate(new FixedHeightDelegate(height, box_));
+}
+
+void TComboBox::Clear() {
+  box_->clear();
+  box_->clearEditText();
+}

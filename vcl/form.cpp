@@ -1,0 +1,29 @@
+#include "form.h"
+
+#include "application.h"
+#include "qt_text.h"
+
+TForm::TForm(const AnsiString& name) : widget_(std::make_unique<QWidget>()) {
+  widget_->setObjectName(ToQString(name));
+}
+
+void TForm::Show() { widget_->show(); }
+
+void TForm::SetCaption(const AnsiString& caption) { widget_->setWindowTitle(ToQString(caption)); }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  widget_->move(left, top);
+  widget_->resize(width, height);
+}
+
+void TForm::SetFont(const TFont& font) { widget_->setFont(ToQFont(font)); }
+
+void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
+  const TControl* previous = nullptr;
+  for (const TControl* control : order) {
+    if (previous != nullptr) QWidget::setTabOrder(previous->Widget(), control->Widget());
+    previous = control;
+  }
+}
+
+void RaiseOnCreate(TForm& form) { Dispatch(form.OnCreate); }

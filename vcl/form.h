@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ansi_string.h"
+#include "control.h"
+#include "font.h"
+
+// A top-level window whose controls sit at fixed places, as the designer laid them out.
+class TForm {
+ public:
+  explicit TForm(const AnsiString& name);
+  virtual ~TForm() = default;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  QWidget* Widget() const { return widget_.get(); }
+  void Show();
+
+  void SetCaption(const AnsiString& caption);
+  void SetBounds(int left, int top, int width, int height);  // width and height of the client area
+  void SetFont(const TFont& font);
+
+  // Keyboard focus moves through the controls in this order.
+  void SetTabOrder(std::initializer_list<TControl*> order);
+
+  std::function<void()> OnCreate;
+
+ protected:
+  template <typename Control>
+  Control* Add(const AnsiString& name) {
+    auto control = std::make_unique<Control>(widget_.get(), name);
+    Control* added = control.get();
+    controls_.push_back(std::move(control));
+    return added;
+  }
+
+ private:
+  // Declared first so that it goes last: the widgets, which call into the controls, go first.
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::unique_ptr<QWidget> widget_;
+};
+
+void RaiseOnCreate(TForm& form);
+
+// Creates a form and raises its OnCreate, as the application does for the forms it creates.
+template <typename Form>
+std::unique_ptr<Form> MakeForm() {
+  auto form = std::make_unique<Form>();
+  RaiseOnCreate(*form);
+  return form;
+}
