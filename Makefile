@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test clean
+.PHONY: all deps configure build test run screenshot clean
 
 all: build
 
@@ -17,6 +17,20 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Stops before any set-up when there is no desktop to open the window on.
+run:
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no desktop display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2; \
+	  echo "Run it on an X11 or Wayland desktop, or use 'make screenshot' to render the window into $(BUILD_DIR)/window.png." >&2; \
+	  exit 1; \
+	fi
+	@$(MAKE) --no-print-directory build
+	$(BUILD_DIR)/window/roadroute
+
+screenshot: build
+	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/window.png
+	@echo "Wrote $(BUILD_DIR)/window.png"
 
 clean:
 	rm -rf $(BUILD_DIR)
