@@ -130,7 +130,9 @@ void TRadioButton::SetChecked(bool checked) { radio_->setChecked(checked); }
 TMemo::TMemo(QWidget* parent, const AnsiString& name)
     : TControl(new QPlainTextEdit(parent), name),
       Lines(std::make_unique<MemoLines>(static_cast<QPlainTextEdit*>(Widget()))),
-      memo_(static_cast<QPlainTextEdit*>(Widget())) {}
+      memo_(static_cast<QPlainTextEdit*>(Widget())) {
+  memo_->setTabChangesFocus(true);  // Tab moves on through the form rather than into the text
+}
 
 AnsiString TMemo::Text() const { return FromQString(memo_->toPlainText()); }
 

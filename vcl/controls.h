@@ -11,7 +11,7 @@
 
 #include "ansi_string.h"
 #include "control.h"
-#include "strings.h"
+#include "tstrings.h"
 
 class TLabel : public TControl {
  public:

@@ -1,0 +1,153 @@
+#include <string>
+#include <vector>
+
+#include "network_dump.h"
+#include "window_user.h"
+
+namespace {
+
+using Entries = std::vector<AnsiString>;
+
+struct DestinationRow {
+  const char* start;
+  Entries destinations;
+};
+
+const DestinationRow kDestinations[] = {
+    {"成功路", {"自由路", "博愛路", "仁愛路", "中山路", "中正路"}},
+    {"自由路", {"博愛路", "仁愛路", "中山路", "中正路"}},
+    {"博愛路", {"仁愛路", "中山路"}},
+    {"中正路", {"仁愛路", "中山路"}},
+    {"仁愛路", {"中山路"}},
+    {"中山路", {"中山路"}},
+};
+
+TEST_F(WindowTest, ChoosingAStartOffersItsDestinations) {
+  for (const DestinationRow& row : kDestinations) {
+    SCOPED_TRACE(row.start);
+    ChooseFromList(*form->ComboBox1, row.start);
+    EXPECT_EQ(form->ComboBox1->Text(), row.start);
+    EXPECT_EQ(EntriesOf(*form->ComboBox2), row.destinations);
+    EXPECT_EQ(form->ComboBox2->Text(), "");
+  }
+}
+
+struct RouteRow {
+  const char* start;
+  const char* destination;
+  const char* memo;
+  const char* total;
+};
+
+const RouteRow kRoutes[] = {
+    {"成功路", "博愛路", "從成功路－＞自由路－＞博愛路", "80"},
+    {"成功路", "中山路", "從成功路－＞自由路－＞中正路－＞仁愛路－＞中山路", "210"},
+    {"自由路", "中正路", "從自由路－＞中正路", "30"},
+    {"中正路", "中山路", "從中正路－＞仁愛路－＞中山路", "145"},
+    {"中山路", "中山路", "從中山路", "0"},
+};
+
+TEST_F(WindowTest, ShowsTheRouteAndItsTotalInTheSecondMode) {
+  Click(*form->RadioButton2);
+  for (const RouteRow& row : kRoutes) {
+    SCOPED_TRACE(std::string(row.start) + " -> " + row.destination);
+    ChooseRoute(row.start, row.destination);
+    Click(*form->Button3);
+    EXPECT_EQ(form->Memo1->Text(), row.memo);
+    EXPECT_EQ(form->Edit4->Text(), row.total);
+  }
+}
+
+TEST_F(WindowTest, ChoosesEntriesWithTheArrowKeysToo) {
+  ChooseWithKeys(*form->ComboBox1, "自由路");
+  ChooseWithKeys(*form->ComboBox2, "仁愛路");
+  ShowInMode(*form->RadioButton2);
+  EXPECT_EQ(form->Memo1->Text(), "從自由路－＞中正路－＞仁愛路");
+  EXPECT_EQ(form->Edit4->Text(), "75");
+}
+
+TEST_F(WindowTest, ShowingTwiceGivesTheSameText) {
+  ChooseRoute("成功路", "博愛路");
+  ShowInMode(*form->RadioButton2);
+  Click(*form->Button3);
+  EXPECT_EQ(form->Memo1->Text(), "從成功路－＞自由路－＞博愛路");
+  EXPECT_EQ(form->Edit4->Text(), "80");
+}
+
+TEST_F(WindowTest, TheOtherModesShowTheFixedMessageAndKeepTheTotal) {
+  for (TRadioButton* mode : {form->RadioButton1, form->RadioButton3}) {
+    SCOPED_TRACE(mode->Widget()->objectName().toStdString());
+    ChooseRoute("成功路", "博愛路");
+    ShowInMode(*form->RadioButton2);
+    ShowInMode(*mode);
+    EXPECT_EQ(form->Memo1->Text(), "救人ㄛ！怎麼算ㄚ！");
+    EXPECT_EQ(form->Edit4->Text(), "80");
+  }
+}
+
+TEST_F(WindowTest, ShowDoesNothingWithoutAMode) {
+  ChooseRoute("成功路", "博愛路");
+  Click(*form->Button3);
+  EXPECT_EQ(form->Memo1->Text(), "");
+  EXPECT_EQ(form->Edit4->Text(), "");
+}
+
+TEST_F(WindowTest, ClearEmptiesBothOutputsAndShowBringsThemBack) {
+  ChooseRoute("成功路", "中正路");
+  ShowInMode(*form->RadioButton2);
+  Click(*form->Button1);
+  EXPECT_EQ(form->Memo1->Text(), "");
+  EXPECT_EQ(form->Edit4->Text(), "");
+  Click(*form->Button3);
+  EXPECT_EQ(form->Memo1->Text(), "從成功路－＞自由路－＞中正路");
+  EXPECT_EQ(form->Edit4->Text(), "65");
+}
+
+TEST_F(WindowTest, HintsWhatToChooseBeforeThereIsARoute) {
+  ShowInMode(*form->RadioButton2);
+  EXPECT_EQ(form->Memo1->Text(), "請選擇起始道路");
+  EXPECT_EQ(form->Edit4->Text(), "");
+
+  ChooseRoute("成功路", "博愛路");
+  Click(*form->Button3);
+  ChooseFromList(*form->ComboBox1, "自由路");
+  Click(*form->Button3);
+  EXPECT_EQ(form->Memo1->Text(), "請選擇目的道路");
+  EXPECT_EQ(form->Edit4->Text(), "");
+}
+
+TEST_F(WindowTest, SaysSoWhenTheDestinationCannotBeReached) {
+  ChooseFromList(*form->ComboBox1, "博愛路");
+  form->ComboBox2->SetText("中正路");  // not offered from 博愛路
+  form->ComboBox2Click();
+  ShowInMode(*form->RadioButton2);
+  EXPECT_EQ(form->Memo1->Text(), "無法到達「中正路」");
+  EXPECT_EQ(form->Edit4->Text(), "");
+}
+
+TEST_F(WindowTest, TypingOrEnterInABoxChoosesNothing) {
+  const std::string before = DumpNetwork(form->RoadNetwork());
+  QComboBox* start = ComboOf(*form->ComboBox1);
+  start->setFocus();
+  QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(start, "x");
+  Type(*form->ComboBox1, "成功路");
+  QTest::keyClick(start, Qt::Key_Return);
+  QTest::keyClick(start, Qt::Key_Enter);
+  EXPECT_EQ(form->ComboBox1->Text(), "成功路");
+  EXPECT_TRUE(EntriesOf(*form->ComboBox2).empty());
+  EXPECT_EQ(form->ComboBox2->Text(), "請選擇目的道路");
+  EXPECT_EQ(EntriesOf(*form->ComboBox1).size(), 6u);  // nothing typed became an entry
+  EXPECT_EQ(DumpNetwork(form->RoadNetwork()), before);
+}
+
+TEST_F(WindowTest, AnExceptionFromAHandlerReachesTheExceptionDisplay) {
+  form->Button1->OnClick = [] { throw Exception("壞了"); };
+  Click(*form->Button1);
+  EXPECT_EQ(shown, Entries{"壞了"});
+  form->Button1->OnClick = [] { throw std::runtime_error("broken"); };
+  Click(*form->Button1);
+  EXPECT_EQ(shown, (Entries{"壞了", "broken"}));
+}
+
+}  // namespace

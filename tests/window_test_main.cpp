@@ -1,0 +1,14 @@
+// The window tests share one application object, created before any test runs.
+#include <gtest/gtest.h>
+
+#include "application.h"
+
+int main(int argc, char* argv[]) {
+  // Listing the tests at build time runs this too, outside ctest's environment: never a real
+  // display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  TApplication application(argc, argv);
+  Application->Initialize();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
