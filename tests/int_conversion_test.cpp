@@ -9,8 +9,10 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct ConversionCase {
-  const char* text;
+  std::string text;
   std::optional<std::int32_t> value;  // none: the conversion fails
 };
 
@@ -49,7 +51,8 @@ const ConversionCase kConversions[] = {
     {"+", std::nullopt},
     {"- 7", std::nullopt},
     {"\t7", std::nullopt},
-    {"１２", std::nullopt},  // full-width digits are not digits
+    {"１２", std::nullopt},      // full-width digits are not digits
+    {"7\0junk"s, std::nullopt},  // the message keeps the text after a NUL byte
 };
 
 TEST(StrToInt, AcceptsExactlyTheIntegerForms) {
