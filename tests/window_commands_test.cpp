@@ -141,6 +141,16 @@ TEST_F(WindowTest, TypingOrEnterInABoxChoosesNothing) {
   EXPECT_EQ(DumpNetwork(form->RoadNetwork()), before);
 }
 
+TEST_F(WindowTest, ChangesMadeByTheProgramChooseNothing) {
+  int destination_choices = 0;
+  form->ComboBox2->OnClick = [&] { ++destination_choices; };
+  ChooseFromList(*form->ComboBox1, "成功路");  // clears and fills the destination box
+  form->ComboBox2->SetText("博愛路");
+  EXPECT_EQ(destination_choices, 0);
+  ChooseWithKeys(*form->ComboBox2, "博愛路");
+  EXPECT_EQ(destination_choices, 2);  // each entry the arrow keys pass is chosen in turn
+}
+
 TEST_F(WindowTest, AnExceptionFromAHandlerReachesTheExceptionDisplay) {
   form->Button1->OnClick = [] { throw Exception("壞了"); };
   Click(*form->Button1);

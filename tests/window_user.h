@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -43,6 +44,20 @@ inline void ChooseWithKeys(TComboBox& box, const AnsiString& entry) {
   combo->setFocus();
   while (combo->currentIndex() < row) QTest::keyClick(combo, Qt::Key_Down);
   while (combo->currentIndex() > row) QTest::keyClick(combo, Qt::Key_Up);
+}
+
+// The quick forms of the same actions, for long runs: they raise the same Qt signals the widgets
+// raise for the user, and so run the same handlers.
+inline void Pick(TComboBox& box, int index) {
+  QComboBox* combo = ComboOf(box);
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+inline void Press(TControl& button) { static_cast<QAbstractButton*>(button.Widget())->click(); }
+
+inline void Fill(TEdit& field, const AnsiString& text) {
+  static_cast<QLineEdit*>(field.Widget())->setText(ToQString(text));
 }
 
 inline void Click(TControl& control) {

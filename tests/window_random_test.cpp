@@ -1,0 +1,307 @@
+// Random command sequences on the real window, checked after every step against what the window
+// shows and what its network holds. A failure names its seed; ROADROUTE_SEED replays one seed and
+// ROADROUTE_STEPS sets the length of each sequence.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "int_conversion.h"
+#include "network_dump.h"
+#include "window_user.h"
+
+namespace {
+
+const DList* Find(const Network& network, const AnsiString& name) {
+  for (const DList& road : network.roads) {
+    if (road.name == name) return &road;
+  }
+  return nullptr;
+}
+
+// Through connections in use; written apart from the network's own cycle query.
+bool Reaches(const DList& from, const DList& to) {
+  std::vector<const DList*> pending{&from};
+  std::set<const DList*> seen;
+  while (!pending.empty()) {
+    const DList* road = pending.back();
+    pending.pop_back();
+    if (road == &to) return true;
+    if (!seen.insert(road).second) continue;
+    if (road->left_dist != 0) pending.push_back(road->left);
+    if (road->right_dist != 0) pending.push_back(road->right);
+  }
+  return false;
+}
+
+// The lengths of the connections from one road to another; two when both slots lead there.
+std::vector<std::int64_t> ConnectionLengths(const DList& from, const DList& to) {
+  std::vector<std::int64_t> lengths;
+  if (from.left_dist != 0 && from.left == &to) lengths.push_back(from.left_dist);
+  if (from.right_dist != 0 && from.right == &to) lengths.push_back(from.right_dist);
+  return lengths;
+}
+
+AnsiString RouteText(const std::vector<AnsiString>& route) {
+  AnsiString text = "從";
+  for (std::size_t i = 0; i < route.size(); ++i) text += (i ? "－＞" : "") + route[i];
+  return text;
+}
+
+std::vector<AnsiString> OddNames() {
+  std::string long_chinese;
+  for (int i = 0; i < 10000; ++i) long_chinese += "長";
+  return {"",
+          std::string(10000, 'a'),
+          long_chinese,
+          "e\xCC\x81\xCC\x81",   // combining acute accents
+          "\xF0\x9F\x9A\x97路",  // an emoji
+          "１２３路",            // full-width digits
+          "路\xE2\x80\x8D",      // a zero-width joiner
+          "中山路 ",             // a built-in name with a trailing blank is another name
+          "－＞從"};
+}
+
+const char* const kDistanceTexts[] = {
+    "5",   "12",  " 42",        "+7",          "$1F",       "x10",        "-3", "-100",
+    "0",   "$0",  "2147483647", "-2147483648", "$FFFFFFFF", "2147483648", "",   "abc",
+    "12 ", "1e3", "--1",        "$",           "0x",        "１２",
+};
+
+class RandomSession {
+ public:
+  explicit RandomSession(unsigned seed) : random_(seed), form_(MakeForm<TForm1>()) {
+    Application->OnException = [this](const Exception& error) {
+      shown_.push_back(error.Message());
+    };
+  }
+  ~RandomSession() { Application->OnException = nullptr; }
+
+  void Step() {
+    shown_.clear();
+    switch (Uniform(0, 9)) {
+      case 0:
+      case 1:
+        ChooseStart();
+        break;
+      case 2:
+      case 3:
+        ChooseDestination();
+        break;
+      case 4:
+        ChooseMode(Uniform(1, 3));
+        break;
+      case 5:
+      case 6:
+        Show();
+        break;
+      case 7:
+        Clear();
+        break;
+      default:
+        AddRoad();
+        break;
+    }
+    CheckAlways();
+  }
+
+ private:
+  enum class Phase { kNoStart, kNoDestination, kRoute };
+
+  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  template <typename Container>
+  const auto& AnyOf(const Container& items) {
+    return items[Uniform(0, static_cast<int>(std::size(items)) - 1)];
+  }
+
+  const Network& network() const { return form_->RoadNetwork(); }
+
+  void ChooseStart() {
+    const int index = Uniform(0, 5);
+    Pick(*form_->ComboBox1, index);
+    start_ = form_->ComboBox1->Text();
+    phase_ = Phase::kNoDestination;
+    const std::vector<AnsiString> destinations = EntriesOf(*form_->ComboBox2);
+    EXPECT_EQ(form_->ComboBox2->Text(), "");
+    EXPECT_EQ(std::set<AnsiString>(destinations.begin(), destinations.end()).size(),
+              destinations.size())
+        << "a destination listed twice";
+    const DList* start = Find(network(), start_);
+    for (const AnsiString& name : destinations) {
+      const DList* destination = Find(network(), name);
+      ASSERT_NE(destination, nullptr) << "no road " << name;
+      EXPECT_TRUE(Reaches(*start, *destination)) << name << " not reachable";
+    }
+    // Every destination offered must get a route that ends at it.
+    for (int i = 0; i < static_cast<int>(destinations.size()); ++i) {
+      Pick(*form_->ComboBox2, i);
+      phase_ = Phase::kRoute;
+      ChooseMode(2);
+      Show();
+    }
+  }
+
+  void ChooseDestination() {
+    if (ComboOf(*form_->ComboBox2)->count() == 0) return;
+    Pick(*form_->ComboBox2, Uniform(0, ComboOf(*form_->ComboBox2)->count() - 1));
+    phase_ = Phase::kRoute;
+  }
+
+  void ChooseMode(int mode) {
+    TRadioButton* buttons[] = {form_->RadioButton1, form_->RadioButton2, form_->RadioButton3};
+    Press(*buttons[mode - 1]);
+    mode_ = mode;
+  }
+
+  void Show() {
+    Press(*form_->Button3);
+    if (mode_ == 1 || mode_ == 3) memo_ = "救人ㄛ！怎麼算ㄚ！";
+    if (mode_ != 2) return;
+    total_ = "";
+    if (phase_ == Phase::kNoStart) memo_ = "請選擇起始道路";
+    if (phase_ == Phase::kNoDestination) memo_ = "請選擇目的道路";
+    if (phase_ == Phase::kRoute) CheckRoute();
+  }
+
+  void CheckRoute() {
+    const std::vector<AnsiString> route = ReadRoadList(network().RoadList);
+    const AnsiString destination = form_->ComboBox2->Text();
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.front(), start_);
+    EXPECT_EQ(route.back(), destination);
+    std::set<std::int64_t> lengths{0};  // of every way along the route's connections
+    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+      const auto steps =
+          ConnectionLengths(*Find(network(), route[i]), *Find(network(), route[i + 1]));
+      ASSERT_FALSE(steps.empty()) << route[i] << " has no connection to " << route[i + 1];
+      std::set<std::int64_t> longer;
+      for (std::int64_t length : lengths) {
+        for (std::int64_t step : steps) longer.insert(length + step);
+      }
+      lengths = std::move(longer);
+    }
+    EXPECT_TRUE(lengths.contains(network().TotalDistance)) << "the total is no sum of the route";
+    memo_ = RouteText(route);
+    total_ = IntToStr(network().TotalDistance);
+  }
+
+  void Clear() {
+    Press(*form_->Button1);
+    memo_ = total_ = "";
+  }
+
+  AnsiString AnyName() {
+    switch (Uniform(0, 3)) {
+      case 0:
+      case 1:
+        return AnyOf(network().roads).name;
+      case 2:
+        return "新路" + std::to_string(Uniform(0, 30));
+      default:
+        return AnyOf(odd_names_);
+    }
+  }
+
+  void AddRoad() {
+    const AnsiString road_name = AnyName();
+    const AnsiString target_name = AnyName();
+    const AnsiString distance_text = AnyOf(kDistanceTexts);
+    Fill(*form_->Edit1, road_name);
+    Fill(*form_->Edit2, target_name);
+    Fill(*form_->Edit3, distance_text);
+    const std::string before = DumpNetwork(network());
+    const std::size_t roads_before = network().roads.size();
+    const bool target_existed = Find(network(), target_name) != nullptr;
+    const DList* road_before = Find(network(), road_name);
+    const bool first_slot_free = road_before != nullptr && road_before->left_dist == 0;
+
+    const std::optional<AnsiString> refusal =
+        ExpectedRefusal(road_name, target_name, distance_text);
+    Press(*form_->Button2);
+    if (refusal) {
+      EXPECT_EQ(shown_, std::vector<AnsiString>{*refusal});
+      EXPECT_EQ(DumpNetwork(network()), before) << "a refused road changed the network";
+      return;
+    }
+    EXPECT_TRUE(shown_.empty());
+    const DList* road = Find(network(), road_name);
+    const DList* target = Find(network(), target_name);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(network().roads.size(), roads_before + (target_existed ? 0 : 1));
+    EXPECT_EQ(first_slot_free ? road->left : road->right, target);
+    EXPECT_EQ(first_slot_free ? road->left_dist : road->right_dist, StrToInt(distance_text));
+  }
+
+  std::optional<AnsiString> ExpectedRefusal(const AnsiString& road_name,
+                                            const AnsiString& target_name,
+                                            const AnsiString& distance_text) const {
+    std::int32_t distance = 0;
+    try {
+      distance = StrToInt(distance_text);
+    } catch (const EConvertError& error) {
+      return error.Message();
+    }
+    if (road_name.empty() || target_name.empty()) return "道路名稱不可空白";
+    const DList* road = Find(network(), road_name);
+    if (road == nullptr) return "找不到道路「" + road_name + "」";
+    if (road->left_dist != 0 && road->right_dist != 0)
+      return "「" + road_name + "」已有兩條連接道路";
+    if (distance == 0) return "距離不可為 0";
+    const DList* target = Find(network(), target_name);
+    if (target != nullptr && Reaches(*target, *road)) {
+      return "「" + road_name + "」連到「" + target_name + "」會形成迴圈";
+    }
+    return std::nullopt;
+  }
+
+  void CheckAlways() {
+    std::set<AnsiString> names;
+    for (const DList& road : network().roads) {
+      EXPECT_TRUE(names.insert(road.name).second) << "two roads named " << road.name;
+    }
+    EXPECT_EQ(
+        EntriesOf(*form_->ComboBox1),
+        (std::vector<AnsiString>{"成功路", "自由路", "博愛路", "中正路", "仁愛路", "中山路"}));
+    EXPECT_EQ(form_->Memo1->Text(), memo_);
+    EXPECT_EQ(form_->Edit4->Text(), total_);
+  }
+
+  std::mt19937 random_;
+  std::unique_ptr<TForm1> form_;
+  const std::vector<AnsiString> odd_names_ = OddNames();
+  std::vector<AnsiString> shown_;
+  Phase phase_ = Phase::kNoStart;
+  int mode_ = 0;
+  AnsiString start_;
+  AnsiString memo_;
+  AnsiString total_;
+};
+
+unsigned FromEnvironment(const char* name, unsigned fallback) {
+  const char* value = std::getenv(name);
+  return value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : fallback;
+}
+
+TEST(RandomCommands, KeepTheWindowAndTheNetworkSound) {
+  const unsigned steps = FromEnvironment("ROADROUTE_STEPS", 400);
+  const unsigned only_seed = FromEnvironment("ROADROUTE_SEED", 0);
+  const unsigned first = only_seed ? only_seed : 1;
+  const unsigned last = only_seed ? only_seed : 30;
+  for (unsigned seed = first; seed <= last; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed) +
+                 " (replay with ROADROUTE_SEED=" + std::to_string(seed) + ")");
+    RandomSession session(seed);
+    for (unsigned step = 0; step < steps && !::testing::Test::HasFailure(); ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      session.Step();
+    }
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+}  // namespace
