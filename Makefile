@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run screenshot clean
+.PHONY: all deps configure build test test-long run screenshot clean
 
 all: build
 
@@ -17,6 +17,11 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# About a million random commands on the window; a failure names the seed that replays it.
+test-long: build
+	ROADROUTE_STEPS=33334 QT_QPA_PLATFORM=offscreen \
+	  $(BUILD_DIR)/tests/window_tests --gtest_filter='RandomCommands.*'
 
 # Stops before any set-up when there is no desktop to open the window on.
 run:
