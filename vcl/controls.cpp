@@ -60,6 +60,16 @@ class IgnoreEnter : public QObject {
   }
 };
 
+// A radio button that gets the focus takes the tab stop from the rest of its group (in the focus-in
+// handler skipped here); each of the form's radio buttons keeps its own place in the tab order.
+class TabStopRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override { QWidget::focusInEvent(event); }
+};
+
 class FixedHeightDelegate : public QStyledItemDelegate {
  public:
   FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
@@ -119,7 +129,8 @@ TButton::TButton(QWidget* parent, const AnsiString& name)
 void TButton::SetCaption(const AnsiString& caption) { button_->setText(ToQString(caption)); }
 
 TRadioButton::TRadioButton(QWidget* parent, const AnsiString& name)
-    : TControl(new QRadioButton(parent), name), radio_(static_cast<QRadioButton*>(Widget())) {}
+    : TControl(new TabStopRadioButton(parent), name),
+      radio_(static_cast<QRadioButton*>(Widget())) {}
 
 void TRadioButton::SetCaption(const AnsiString& caption) { radio_->setText(ToQString(caption)); }
 
