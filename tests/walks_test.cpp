@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "built_in_destinations.h"
 #include "network_fixture.h"
 #include "walks.h"
 
@@ -62,22 +63,8 @@ TEST(SearchRoute, ReportsADestinationItCannotReach) {
   EXPECT_FALSE(SearchRoute(built.network, built.network.StartRoad, "中正路"));
 }
 
-struct DestinationCase {
-  const char* start;
-  Names destinations;
-};
-
-const DestinationCase kBuiltInDestinations[] = {
-    {"成功路", {"自由路", "博愛路", "仁愛路", "中山路", "中正路"}},
-    {"自由路", {"博愛路", "仁愛路", "中山路", "中正路"}},
-    {"博愛路", {"仁愛路", "中山路"}},
-    {"中正路", {"仁愛路", "中山路"}},
-    {"仁愛路", {"中山路"}},
-    {"中山路", {"中山路"}},
-};
-
 TEST(ChooseStart, ListsTheDestinationsOfTheBuiltInNetwork) {
-  for (const DestinationCase& row : kBuiltInDestinations) {
+  for (const DestinationRow& row : kBuiltInDestinations) {
     SCOPED_TRACE(row.start);
     BuiltInNetwork built;
     ChooseStart(built.network, row.start);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "built_in_destinations.h"
 #include "network_dump.h"
 #include "window_user.h"
 
@@ -8,22 +9,8 @@ namespace {
 
 using Entries = std::vector<AnsiString>;
 
-struct DestinationRow {
-  const char* start;
-  Entries destinations;
-};
-
-const DestinationRow kDestinations[] = {
-    {"成功路", {"自由路", "博愛路", "仁愛路", "中山路", "中正路"}},
-    {"自由路", {"博愛路", "仁愛路", "中山路", "中正路"}},
-    {"博愛路", {"仁愛路", "中山路"}},
-    {"中正路", {"仁愛路", "中山路"}},
-    {"仁愛路", {"中山路"}},
-    {"中山路", {"中山路"}},
-};
-
 TEST_F(WindowTest, ChoosingAStartOffersItsDestinations) {
-  for (const DestinationRow& row : kDestinations) {
+  for (const DestinationRow& row : kBuiltInDestinations) {
     SCOPED_TRACE(row.start);
     ChooseFromList(*form->ComboBox1, row.start);
     EXPECT_EQ(form->ComboBox1->Text(), row.start);
