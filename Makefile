@@ -37,5 +37,13 @@ screenshot: build
 	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/window.png
 	@echo "Wrote $(BUILD_DIR)/window.png"
 
+# The benchmarks, built for speed in a directory of their own; prints their tables.
+BENCH_DIR ?= build-bench
+.PHONY: bench
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
+	bench/run $(BENCH_DIR)
+
 clean:
 	rm -rf $(BUILD_DIR)
