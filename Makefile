@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-long run screenshot clean
+.PHONY: all deps configure build test test-long run screenshot package clean
 
 all: build
 
@@ -36,6 +36,12 @@ run:
 screenshot: build
 	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/window.png
 	@echo "Wrote $(BUILD_DIR)/window.png"
+
+# The Debian package, built in a directory of its own: $(PACKAGE_DIR)/roadroute_<version>_<arch>.deb.
+PACKAGE_DIR ?= build-package
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
 
 # The benchmarks, built for speed in a directory of their own; prints their tables.
 BENCH_DIR ?= build-bench
