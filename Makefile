@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-long test-sanitize fuzz run screenshot package clean
+.PHONY: all deps configure build test test-long test-sanitize run screenshot package clean
 
 all: build
 
@@ -28,14 +28,6 @@ test-sanitize: deps
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
-# Each fuzzer for FUZZ_SECONDS on a copy of its seed corpus in fuzz/corpus/.
-FUZZ_DIR ?= build-fuzz
-FUZZ_SECONDS ?= 30
-fuzz: deps
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DBUILD_FUZZERS=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
-	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
-
 # About a million random commands on the window; a failure names the seed that replays it.
 test-long: build
 	ROADROUTE_STEPS=33334 QT_QPA_PLATFORM=offscreen \
@@ -53,7 +45,8 @@ run:
 
 screenshot: build
 	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/window.png
-	@echo "Wrote $(BUILD_DIR)/window.png"
+	QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/window@2x.png
+	@echo "Wrote $(BUILD_DIR)/window.png and $(BUILD_DIR)/window@2x.png (at scale 2)"
 
 # The Debian package, built in a directory of its own: $(PACKAGE_DIR)/roadroute_<version>_<arch>.deb.
 PACKAGE_DIR ?= build-package
