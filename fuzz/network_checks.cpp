@@ -1,0 +1,74 @@
+#include "network_checks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "network_model.h"
+#include "walks.h"
+
+namespace {
+
+// The totals a route of these roads can have. Each hop may use either connection of its road that
+// leads to the next one: with both slots to the same road the names alone do not tell which.
+std::vector<std::int64_t> PossibleTotals(const Network& network,
+                                         const std::vector<std::string>& route) {
+  std::vector<std::int64_t> totals{0};
+  const DList* from = &network.StartRoad;
+  for (std::size_t i = 1; i < route.size(); ++i) {
+    const DList* to = FindByName(network, route[i]);
+    if (to == nullptr) Broken("the route names a road that does not exist: " + route[i]);
+    std::vector<std::int64_t> next;
+    for (std::int64_t total : totals) {
+      if (from->left_dist != 0 && from->left == to) next.push_back(total + from->left_dist);
+      if (from->right_dist != 0 && from->right == to) next.push_back(total + from->right_dist);
+    }
+    if (next.empty())
+      Broken("the route goes from " + route[i - 1] + " to " + route[i] + " unconnected");
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end()), next.end());
+    totals = std::move(next);
+    from = to;
+  }
+  return totals;
+}
+
+}  // namespace
+
+void Broken(const std::string& what) {
+  std::fprintf(stderr, "broken: %s\n", what.c_str());
+  std::abort();
+}
+
+void CheckRoads(Network& network) {
+  std::set<std::string> names;
+  for (DList& road : network.roads) {
+    if (!names.insert(road.name).second) Broken("two roads are named " + road.name);
+    if (&FindRoadResuming(network, road.name) != &road) Broken("the search misses " + road.name);
+  }
+}
+
+void CheckNoRepeats(const std::vector<std::string>& destinations) {
+  std::set<std::string> names;
+  for (const std::string& name : destinations) {
+    if (!names.insert(name).second) Broken("destination listed twice: " + name);
+  }
+}
+
+void CheckRoute(Network& network, const std::string& destination) {
+  if (!SearchRoute(network, network.StartRoad, destination)) {
+    Broken("listed destination not reached: " + destination);
+  }
+  const std::vector<std::string> route = ReadRoadList(network.RoadList);
+  if (route.front() != network.StartRoad.name)
+    Broken("the route to " + destination + " starts elsewhere");
+  if (route.back() != destination) Broken("the route to " + destination + " ends elsewhere");
+  const std::vector<std::int64_t> totals = PossibleTotals(network, route);
+  if (!std::binary_search(totals.begin(), totals.end(), network.TotalDistance)) {
+    Broken("the total to " + destination + " is " + std::to_string(network.TotalDistance) +
+           ", no sum of its connections");
+  }
+}

@@ -1,0 +1,73 @@
+#include "network_model.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// Whether `to` can be reached from `from` along connections in use, `from` itself included.
+bool Leads(const DList& from, const DList& to) {
+  std::set<const DList*> seen;
+  std::vector<const DList*> pending{&from};
+  while (!pending.empty()) {
+    const DList* road = pending.back();
+    pending.pop_back();
+    if (road == &to) return true;
+    if (!seen.insert(road).second) continue;
+    if (road->left_dist != 0) pending.push_back(road->left);
+    if (road->right_dist != 0) pending.push_back(road->right);
+  }
+  return false;
+}
+
+std::string TargetName(std::int32_t distance, const DList* target) {
+  return distance == 0 ? std::string() : target->name;
+}
+
+}  // namespace
+
+const DList* FindByName(const Network& network, const std::string& name) {
+  const auto found = std::find_if(network.roads.begin(), network.roads.end(),
+                                  [&](const DList& road) { return road.name == name; });
+  return found == network.roads.end() ? nullptr : &*found;
+}
+
+AddRoadResult ExpectedAddRoad(const Network& network, const std::string& road_name,
+                              const std::string& target_name, std::int32_t distance) {
+  if (road_name.empty() || target_name.empty()) return AddRoadResult::kEmptyName;
+  const DList* road = FindByName(network, road_name);
+  if (road == nullptr) return AddRoadResult::kUnknownRoad;
+  if (road->left_dist != 0 && road->right_dist != 0) return AddRoadResult::kSlotsFull;
+  if (distance == 0) return AddRoadResult::kZeroDistance;
+  const DList* target = FindByName(network, target_name);
+  if (target != nullptr && Leads(*target, *road)) return AddRoadResult::kClosesCycle;
+  return AddRoadResult::kConnected;
+}
+
+NetworkState Snapshot(const Network& network) {
+  NetworkState state;
+  if (network.FirstRoad != nullptr) state.first_road = network.FirstRoad->name;
+  for (const DList& road : network.roads) {
+    state.roads.push_back({road.name, road.left_dist, TargetName(road.left_dist, road.left),
+                           road.right_dist, TargetName(road.right_dist, road.right)});
+  }
+  return state;
+}
+
+NetworkState Connected(NetworkState state, const std::string& road_name,
+                       const std::string& target_name, std::int32_t distance) {
+  const auto named = [&](const std::string& name) {
+    return std::find_if(state.roads.begin(), state.roads.end(),
+                        [&](const RoadState& road) { return road.name == name; });
+  };
+  if (named(target_name) == state.roads.end()) state.roads.push_back({.name = target_name});
+  RoadState& road = *named(road_name);
+  if (road.left_dist == 0) {
+    road.left_dist = distance;
+    road.left = target_name;
+  } else {
+    road.right_dist = distance;
+    road.right = target_name;
+  }
+  return state;
+}
