@@ -12,7 +12,7 @@ fail() {
 
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 packages=("$out"/roadroute_*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "no single roadroute package in $out"
+if [ ${#packages[@]} -ne 1 ] || [ ! -f "${packages[0]}" ]; then fail "no single roadroute package in $out"; fi
 package=${packages[0]}
 
 [ "$(dpkg-deb -f "$package" Package)" = roadroute ] || fail "wrong package name"
