@@ -16,7 +16,10 @@ using Names = std::vector<std::string>;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-std::string Nth(const char* prefix, int i) { return prefix + std::to_string(i); }
+std::string Nth(const char* prefix, int i) {
+  std::string name(prefix);  // appending, not operator+, keeps GCC 12 at -O3 from a false -Wrestrict
+  return name.append(std::to_string(i));
+}
 
 // The sum of the connections along a route, read from the network itself.
 std::int64_t LengthOf(Network& network, const Names& route) {
