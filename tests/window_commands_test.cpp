@@ -121,6 +121,7 @@ TEST_F(WindowTest, TypingOrEnterInABoxChoosesNothing) {
   Type(*form->ComboBox1, "成功路");
   QTest::keyClick(start, Qt::Key_Return);
   QTest::keyClick(start, Qt::Key_Enter);
+  QTest::keyClick(start, Qt::Key_Tab);  // leaving the field chooses nothing either
   EXPECT_EQ(form->ComboBox1->Text(), "成功路");
   EXPECT_TRUE(EntriesOf(*form->ComboBox2).empty());
   EXPECT_EQ(form->ComboBox2->Text(), "請選擇目的道路");

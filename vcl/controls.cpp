@@ -163,6 +163,8 @@ TComboBox::TComboBox(QWidget* parent, const AnsiString& name)
   box_->setInsertPolicy(QComboBox::NoInsert);
   box_->setCompleter(nullptr);  // completing typed text would choose entries behind the user's back
   box_->installEventFilter(new IgnoreEnter(box_));
+  // Leaving the field would likewise pick the entry whose text was typed.
+  QObject::disconnect(box_->lineEdit(), &QLineEdit::editingFinished, box_, nullptr);
   QObject::connect(box_, &QComboBox::activated, [this] { Dispatch(OnClick); });
 }
 

@@ -15,7 +15,7 @@
 class TForm {
  public:
   explicit TForm(const AnsiString& name);
-  virtual ~TForm() = default;
+  virtual ~TForm();
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
