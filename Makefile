@@ -38,7 +38,7 @@ fuzz: deps
 
 # About a million random commands on the window; a failure names the seed that replays it.
 test-long: build
-	ROADROUTE_STEPS=33334 QT_QPA_PLATFORM=offscreen \
+	ROADROUTE_SEEDS=300 ROADROUTE_STEPS=3334 QT_QPA_PLATFORM=offscreen \
 	  $(BUILD_DIR)/tests/window_tests --gtest_filter='RandomCommands.*'
 
 # Stops before any set-up when there is no desktop to open the window on.

@@ -1,6 +1,6 @@
 // Random command sequences on the real window, checked after every step against what the window
-// shows and what its network holds. A failure names its seed; ROADROUTE_SEED replays one seed and
-// ROADROUTE_STEPS sets the length of each sequence.
+// shows and what its network holds. A failure names its seed; ROADROUTE_SEED replays one seed,
+// ROADROUTE_SEEDS sets how many sequences run and ROADROUTE_STEPS the length of each.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -291,7 +291,7 @@ TEST(RandomCommands, KeepTheWindowAndTheNetworkSound) {
   const unsigned steps = FromEnvironment("ROADROUTE_STEPS", 400);
   const unsigned only_seed = FromEnvironment("ROADROUTE_SEED", 0);
   const unsigned first = only_seed ? only_seed : 1;
-  const unsigned last = only_seed ? only_seed : 30;
+  const unsigned last = only_seed ? only_seed : FromEnvironment("ROADROUTE_SEEDS", 30);
   for (unsigned seed = first; seed <= last; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed) +
                  " (replay with ROADROUTE_SEED=" + std::to_string(seed) + ")");
