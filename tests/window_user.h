@@ -17,8 +17,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "qt_text.h"
-
-inline QComboBox* ComboOf(TComboBox& box) { return static_cast<QComboBox*>(box.Widget()); }
+#include "window_actions.h"
 
 // Opens the list and clicks the entry.
 inline void ChooseFromList(TComboBox& box, const AnsiString& entry) {
@@ -44,20 +43,6 @@ inline void ChooseWithKeys(TComboBox& box, const AnsiString& entry) {
   combo->setFocus();
   while (combo->currentIndex() < row) QTest::keyClick(combo, Qt::Key_Down);
   while (combo->currentIndex() > row) QTest::keyClick(combo, Qt::Key_Up);
-}
-
-// The quick forms of the same actions, for long runs: they raise the same Qt signals the widgets
-// raise for the user, and so run the same handlers.
-inline void Pick(TComboBox& box, int index) {
-  QComboBox* combo = ComboOf(box);
-  combo->setCurrentIndex(index);
-  emit combo->activated(index);
-}
-
-inline void Press(TControl& button) { static_cast<QAbstractButton*>(button.Widget())->click(); }
-
-inline void Fill(TEdit& field, const AnsiString& text) {
-  static_cast<QLineEdit*>(field.Widget())->setText(ToQString(text));
 }
 
 inline void Click(TControl& control) {

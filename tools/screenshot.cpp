@@ -1,25 +1,12 @@
 // Renders the main window after a typical use (start 成功路, destination 博愛路, the second mode,
 // show) into the PNG file named by its one argument, on Qt's offscreen platform unless another
 // platform is set.
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QPixmap>
 #include <cstdio>
 
 #include "Unit1.h"
 #include "application.h"
-
-namespace {
-
-// Chooses an entry the way the list does when the user picks it.
-void Choose(TComboBox& box, const char* entry) {
-  auto* combo = static_cast<QComboBox*>(box.Widget());
-  const int index = combo->findText(QString::fromUtf8(entry));
-  combo->setCurrentIndex(index);
-  emit combo->activated(index);
-}
-
-}  // namespace
+#include "window_actions.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
@@ -32,10 +19,10 @@ int main(int argc, char* argv[]) {
   auto form = MakeForm<TForm1>();
   form->Show();
 
-  Choose(*form->ComboBox1, "成功路");
-  Choose(*form->ComboBox2, "博愛路");
-  static_cast<QAbstractButton*>(form->RadioButton2->Widget())->click();
-  static_cast<QAbstractButton*>(form->Button3->Widget())->click();
+  Pick(*form->ComboBox1, ComboOf(*form->ComboBox1)->findText("成功路"));
+  Pick(*form->ComboBox2, ComboOf(*form->ComboBox2)->findText("博愛路"));
+  Press(*form->RadioButton2);
+  Press(*form->Button3);
   QApplication::processEvents();
 
   if (!form->Widget()->grab().save(QString::fromLocal8Bit(argv[1]))) {
