@@ -53,17 +53,19 @@ AnsiString RouteText(const std::vector<AnsiString>& route) {
 }
 
 std::vector<AnsiString> OddNames() {
-  std::string long_chinese;
-  for (int i = 0; i < 10000; ++i) long_chinese += "長";
   return {"",
-          std::string(10000, 'a'),
-          long_chinese,
           "e\xCC\x81\xCC\x81",   // combining acute accents
           "\xF0\x9F\x9A\x97路",  // an emoji
           "１２３路",            // full-width digits
           "路\xE2\x80\x8D",      // a zero-width joiner
           "中山路 ",             // a built-in name with a trailing blank is another name
           "－＞從"};
+}
+
+std::vector<AnsiString> LongNames() {
+  std::string chinese;
+  for (int i = 0; i < 10000; ++i) chinese += "長";
+  return {std::string(10000, 'a'), chinese};
 }
 
 const char* const kDistanceTexts[] = {
@@ -74,7 +76,8 @@ const char* const kDistanceTexts[] = {
 
 class RandomSession {
  public:
-  explicit RandomSession(unsigned seed) : random_(seed), form_(MakeForm<TForm1>()) {
+  explicit RandomSession(unsigned seed)
+      : random_(seed), form_(MakeForm<TForm1>()), with_long_names_(seed % 10 == 0) {
     Application->OnException = [this](const Exception& error) {
       shown_.push_back(error.Message());
     };
@@ -195,16 +198,15 @@ class RandomSession {
     memo_ = total_ = "";
   }
 
+  // Long names come in every tenth sequence only: once a road has one, every route through it is
+  // a line of tens of thousands of characters for the memo to lay out, which slows a sequence
+  // tenfold.
   AnsiString AnyName() {
-    switch (Uniform(0, 3)) {
-      case 0:
-      case 1:
-        return AnyOf(network().roads).name;
-      case 2:
-        return "新路" + std::to_string(Uniform(0, 30));
-      default:
-        return AnyOf(odd_names_);
-    }
+    const int draw = Uniform(0, 99);
+    if (draw < 50) return AnyOf(network().roads).name;
+    if (draw < 75) return "新路" + std::to_string(Uniform(0, 30));
+    if (draw < 98 || !with_long_names_) return AnyOf(odd_names_);
+    return AnyOf(long_names_);
   }
 
   void AddRoad() {
@@ -273,7 +275,9 @@ class RandomSession {
 
   std::mt19937 random_;
   std::unique_ptr<TForm1> form_;
+  const bool with_long_names_;
   const std::vector<AnsiString> odd_names_ = OddNames();
+  const std::vector<AnsiString> long_names_ = LongNames();
   std::vector<AnsiString> shown_;
   Phase phase_ = Phase::kNoStart;
   int mode_ = 0;
