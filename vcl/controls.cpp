@@ -25,15 +25,14 @@ class ComboItems : public TStrings {
  public:
   explicit ComboItems(QComboBox* box) : box_(box) {}
 
-  // Qt makes the first entry of an empty box current and shows it; the box keeps its text instead.
-  void Add(const AnsiString& text) override {
-    const bool first = box_->count() == 0;
-    const QString shown = box_->currentText();
-    box_->addItem(ToQString(text));
-    if (first) {
-      box_->setCurrentIndex(-1);
-      box_->setEditText(shown);
-    }
+  void Add(const AnsiString& text) override { Insert({ToQString(text)}); }
+
+  // One insertion for all the entries: the box updates once instead of once an entry.
+  void AddStrings(const std::vector<AnsiString>& texts) override {
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(texts.size()));
+    for (const AnsiString& text : texts) entries.append(ToQString(text));
+    Insert(entries);
   }
 
   void Clear() override {
@@ -43,6 +42,17 @@ class ComboItems : public TStrings {
   }
 
  private:
+  // Qt makes the first entry of an empty box current and shows it; the box keeps its text instead.
+  void Insert(const QStringList& entries) {
+    const bool first = box_->count() == 0;
+    const QString shown = box_->currentText();
+    box_->addItems(entries);
+    if (first) {
+      box_->setCurrentIndex(-1);
+      box_->setEditText(shown);
+    }
+  }
+
   QComboBox* box_;
 };
 
@@ -149,8 +159,9 @@ AnsiString TMemo::Text() const { return FromQString(memo_->toPlainText()); }
 
 void TMemo::SetText(const AnsiString& text) { memo_->setPlainText(ToQString(text)); }
 
+// The lines still wrap at the memo's width, as a memo's do by default; a long route is then laid
+// out and painted a line at a time instead of as one line of tens of thousands of characters.
 void TMemo::SetScrollBarsBoth() {
-  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

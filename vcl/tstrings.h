@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ansi_string.h"
 
 // The lines of a memo or the entries of a combo box.
@@ -8,4 +10,7 @@ class TStrings {
   virtual ~TStrings() = default;
   virtual void Add(const AnsiString& text) = 0;
   virtual void Clear() = 0;
+  virtual void AddStrings(const std::vector<AnsiString>& texts) {
+    for (const AnsiString& text : texts) Add(text);
+  }
 };

@@ -168,7 +168,7 @@ void TForm1::FormCreate() {
 void TForm1::ComboBox1Click() {
   ComboBox2->Clear();
   ChooseStart(network_, ComboBox1->Text());
-  for (const Save_roadname& node : network_.RoadList.nodes) ComboBox2->Items->Add(node.name);
+  ComboBox2->Items->AddStrings(ReadRoadList(network_.RoadList));
   result_ = Result::kNoDestination;
 }
 
