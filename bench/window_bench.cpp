@@ -1,0 +1,167 @@
+// What each command costs as the user sees it, through the real window on Qt's offscreen platform:
+// the handler, the network work and the widgets it fills, with the events that follow it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Unit1.h"
+#include "application.h"
+#include "generated_networks.h"
+#include "window_actions.h"
+
+namespace {
+
+struct WindowSubject {
+  std::unique_ptr<TForm1> form = MakeForm<TForm1>();
+  AnsiString deepest;  // the far destination, and the road the add-road command extends
+};
+
+// Types one add-road command into the window and presses the button.
+void AddRoadThroughWindow(TForm1& form, const AnsiString& road, const AnsiString& target,
+                          std::int32_t distance) {
+  Fill(*form.Edit1, road);
+  Fill(*form.Edit2, target);
+  Fill(*form.Edit3, std::to_string(distance));
+  Press(*form.Button2);
+}
+
+// Builds a generated network in the window the only way a user can: one add-road command a
+// connection, hung from the built-in dead end 中山路, each road connected before it goes on.
+void Replay(TForm1& form, const Network& generated) {
+  AddRoadThroughWindow(form, "中山路", generated.FirstRoad->name, 1);
+  std::vector<const DList*> pending{generated.FirstRoad};
+  std::set<const DList*> reached{generated.FirstRoad};
+  for (std::size_t next = 0; next < pending.size(); ++next) {
+    const DList& road = *pending[next];
+    for (const auto& [distance, target] :
+         {std::pair{road.left_dist, road.left}, std::pair{road.right_dist, road.right}}) {
+      if (distance == 0) continue;
+      AddRoadThroughWindow(form, road.name, target->name, distance);
+      if (reached.insert(target).second) pending.push_back(target);
+    }
+  }
+}
+
+WindowSubject& Subject(Shape shape, int roads) {
+  static std::map<std::pair<Shape, int>, std::unique_ptr<WindowSubject>> cache;
+  std::unique_ptr<WindowSubject>& subject = cache[{shape, roads}];
+  if (!subject) {
+    subject = std::make_unique<WindowSubject>();
+    subject->form->Show();
+    Network generated;
+    subject->deepest = Generate(generated, shape, roads).name;
+    Replay(*subject->form, generated);
+  }
+  return *subject;
+}
+
+WindowSubject& BuiltIn() {
+  static WindowSubject subject;
+  if (subject.deepest.empty()) {
+    subject.form->Show();
+    subject.deepest = "中山路";
+  }
+  return subject;
+}
+
+int EntryIndex(TComboBox& box, const AnsiString& entry) {
+  return ComboOf(box)->findText(QString::fromStdString(entry), Qt::MatchExactly);
+}
+
+void StartSelection(benchmark::State& state, WindowSubject& subject) {
+  TForm1& form = *subject.form;
+  for (auto _ : state) {
+    Pick(*form.ComboBox1, 0);
+    QApplication::processEvents();
+  }
+}
+
+void DestinationSelection(benchmark::State& state, WindowSubject& subject) {
+  TForm1& form = *subject.form;
+  Pick(*form.ComboBox1, 0);
+  const int deepest = EntryIndex(*form.ComboBox2, subject.deepest);
+  for (auto _ : state) {
+    Pick(*form.ComboBox2, deepest);
+    QApplication::processEvents();
+  }
+}
+
+void Show(benchmark::State& state, WindowSubject& subject) {
+  TForm1& form = *subject.form;
+  Pick(*form.ComboBox1, 0);
+  Pick(*form.ComboBox2, EntryIndex(*form.ComboBox2, subject.deepest));
+  Press(*form.RadioButton2);
+  for (auto _ : state) {
+    Press(*form.Button3);
+    QApplication::processEvents();
+  }
+}
+
+// Every iteration adds one more road after the last, so the network grows by the few iterations.
+void AddNewRoad(benchmark::State& state, WindowSubject& subject) {
+  TForm1& form = *subject.form;
+  for (auto _ : state) {
+    const AnsiString road = subject.deepest + "之一";
+    AddRoadThroughWindow(form, subject.deepest, road, 20);
+    QApplication::processEvents();
+    subject.deepest = road;
+  }
+}
+
+struct Command {
+  const char* name;
+  void (*run)(benchmark::State&, WindowSubject&);
+};
+
+const Command kCommands[] = {
+    {"window/start_selection", StartSelection},
+    {"window/destination_selection", DestinationSelection},
+    {"window/show", Show},
+    {"window/add_road", AddNewRoad},
+};
+
+const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered};
+
+void Register() {
+  for (const Command& command : kCommands) {
+    const std::string prefix = std::string(command.name) + "/";
+    benchmark::RegisterBenchmark(
+        (prefix + "built_in").c_str(),
+        [run = command.run](benchmark::State& state) { run(state, BuiltIn()); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(200);
+    for (const Shape shape : kShapes) {
+      benchmark::RegisterBenchmark((prefix + ShapeName(shape)).c_str(),
+                                   [run = command.run, shape](benchmark::State& state) {
+                                     const int roads = static_cast<int>(state.range(0));
+                                     run(state, Subject(shape, roads));
+                                     state.SetComplexityN(roads);
+                                   })
+          ->RangeMultiplier(10)
+          ->Range(100, 10000)
+          ->Complexity(benchmark::oN)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(50);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static TApplication application(argc, argv);  // outlives the windows the benchmarks keep
+  Application->Initialize();
+  Register();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
