@@ -11,32 +11,10 @@
 #include <vector>
 
 #include "int_conversion.h"
-#include "network_dump.h"
+#include "network_model.h"
 #include "window_user.h"
 
 namespace {
-
-const DList* Find(const Network& network, const AnsiString& name) {
-  for (const DList& road : network.roads) {
-    if (road.name == name) return &road;
-  }
-  return nullptr;
-}
-
-// Through connections in use; written apart from the network's own cycle query.
-bool Reaches(const DList& from, const DList& to) {
-  std::vector<const DList*> pending{&from};
-  std::set<const DList*> seen;
-  while (!pending.empty()) {
-    const DList* road = pending.back();
-    pending.pop_back();
-    if (road == &to) return true;
-    if (!seen.insert(road).second) continue;
-    if (road->left_dist != 0) pending.push_back(road->left);
-    if (road->right_dist != 0) pending.push_back(road->right);
-  }
-  return false;
-}
 
 // The lengths of the connections from one road to another; two when both slots lead there.
 std::vector<std::int64_t> ConnectionLengths(const DList& from, const DList& to) {
@@ -134,11 +112,11 @@ class RandomSession {
     EXPECT_EQ(std::set<AnsiString>(destinations.begin(), destinations.end()).size(),
               destinations.size())
         << "a destination listed twice";
-    const DList* start = Find(network(), start_);
+    const DList* start = FindByName(network(), start_);
     for (const AnsiString& name : destinations) {
-      const DList* destination = Find(network(), name);
+      const DList* destination = FindByName(network(), name);
       ASSERT_NE(destination, nullptr) << "no road " << name;
-      EXPECT_TRUE(Reaches(*start, *destination)) << name << " not reachable";
+      EXPECT_TRUE(Leads(*start, *destination)) << name << " not reachable";
     }
     // Every destination offered must get a route that ends at it.
     for (int i = 0; i < static_cast<int>(destinations.size()); ++i) {
@@ -180,7 +158,7 @@ class RandomSession {
     std::set<std::int64_t> lengths{0};  // of every way along the route's connections
     for (std::size_t i = 0; i + 1 < route.size(); ++i) {
       const auto steps =
-          ConnectionLengths(*Find(network(), route[i]), *Find(network(), route[i + 1]));
+          ConnectionLengths(*FindByName(network(), route[i]), *FindByName(network(), route[i + 1]));
       ASSERT_FALSE(steps.empty()) << route[i] << " has no connection to " << route[i + 1];
       std::set<std::int64_t> longer;
       for (std::int64_t length : lengths) {
@@ -209,6 +187,8 @@ class RandomSession {
     return AnyOf(long_names_);
   }
 
+  // The add-road command against the model of what it must do: the message it shows, and the
+  // network it leaves, unchanged by a refusal.
   void AddRoad() {
     const AnsiString road_name = AnyName();
     const AnsiString target_name = AnyName();
@@ -216,49 +196,47 @@ class RandomSession {
     Fill(*form_->Edit1, road_name);
     Fill(*form_->Edit2, target_name);
     Fill(*form_->Edit3, distance_text);
-    const std::string before = DumpNetwork(network());
-    const std::size_t roads_before = network().roads.size();
-    const bool target_existed = Find(network(), target_name) != nullptr;
-    const DList* road_before = Find(network(), road_name);
-    const bool first_slot_free = road_before != nullptr && road_before->left_dist == 0;
+    const NetworkState before = Snapshot(network());
 
-    const std::optional<AnsiString> refusal =
-        ExpectedRefusal(road_name, target_name, distance_text);
-    Press(*form_->Button2);
-    if (refusal) {
-      EXPECT_EQ(shown_, std::vector<AnsiString>{*refusal});
-      EXPECT_EQ(DumpNetwork(network()), before) << "a refused road changed the network";
-      return;
-    }
-    EXPECT_TRUE(shown_.empty());
-    const DList* road = Find(network(), road_name);
-    const DList* target = Find(network(), target_name);
-    ASSERT_NE(target, nullptr);
-    EXPECT_EQ(network().roads.size(), roads_before + (target_existed ? 0 : 1));
-    EXPECT_EQ(first_slot_free ? road->left : road->right, target);
-    EXPECT_EQ(first_slot_free ? road->left_dist : road->right_dist, StrToInt(distance_text));
-  }
-
-  std::optional<AnsiString> ExpectedRefusal(const AnsiString& road_name,
-                                            const AnsiString& target_name,
-                                            const AnsiString& distance_text) const {
-    std::int32_t distance = 0;
+    std::optional<std::int32_t> distance;
+    AnsiString refusal;
     try {
       distance = StrToInt(distance_text);
     } catch (const EConvertError& error) {
-      return error.Message();
+      refusal = error.Message();
     }
-    if (road_name.empty() || target_name.empty()) return "道路名稱不可空白";
-    const DList* road = Find(network(), road_name);
-    if (road == nullptr) return "找不到道路「" + road_name + "」";
-    if (road->left_dist != 0 && road->right_dist != 0)
-      return "「" + road_name + "」已有兩條連接道路";
-    if (distance == 0) return "距離不可為 0";
-    const DList* target = Find(network(), target_name);
-    if (target != nullptr && Reaches(*target, *road)) {
-      return "「" + road_name + "」連到「" + target_name + "」會形成迴圈";
+    if (distance) {
+      refusal = Refusal(ExpectedAddRoad(network(), road_name, target_name, *distance), road_name,
+                        target_name);
     }
-    return std::nullopt;
+    Press(*form_->Button2);
+    if (!refusal.empty()) {
+      EXPECT_EQ(shown_, std::vector<AnsiString>{refusal});
+      EXPECT_TRUE(Snapshot(network()) == before) << "a refused road changed the network";
+    } else {
+      EXPECT_TRUE(shown_.empty());
+      EXPECT_TRUE(Snapshot(network()) == Connected(before, road_name, target_name, *distance))
+          << "not connected as asked";
+    }
+  }
+
+  static AnsiString Refusal(AddRoadResult result, const AnsiString& road,
+                            const AnsiString& target) {
+    switch (result) {
+      case AddRoadResult::kConnected:
+        return "";
+      case AddRoadResult::kEmptyName:
+        return "道路名稱不可空白";
+      case AddRoadResult::kUnknownRoad:
+        return "找不到道路「" + road + "」";
+      case AddRoadResult::kSlotsFull:
+        return "「" + road + "」已有兩條連接道路";
+      case AddRoadResult::kZeroDistance:
+        return "距離不可為 0";
+      case AddRoadResult::kClosesCycle:
+        return "「" + road + "」連到「" + target + "」會形成迴圈";
+    }
+    return "?";
   }
 
   void CheckAlways() {

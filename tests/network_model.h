@@ -10,6 +10,9 @@
 // What the add-road command must do, worked out from the roads themselves and not through the
 // walks, so that a fault in a walk shows as a disagreement.
 
+// Whether `to` can be reached from `from` along connections in use, `from` itself included.
+bool Leads(const DList& from, const DList& to);
+
 // The road of that name, found by looking at every road; none when no road has it.
 const DList* FindByName(const Network& network, const std::string& name);
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <set>
 
-namespace {
-
-// Whether `to` can be reached from `from` along connections in use, `from` itself included.
 bool Leads(const DList& from, const DList& to) {
   std::set<const DList*> seen;
   std::vector<const DList*> pending{&from};
@@ -19,6 +16,8 @@ bool Leads(const DList& from, const DList& to) {
   }
   return false;
 }
+
+namespace {
 
 std::string TargetName(std::int32_t distance, const DList* target) {
   return distance == 0 ? std::string() : target->name;
@@ -60,7 +59,11 @@ NetworkState Connected(NetworkState state, const std::string& road_name,
     return std::find_if(state.roads.begin(), state.roads.end(),
                         [&](const RoadState& road) { return road.name == name; });
   };
-  if (named(target_name) == state.roads.end()) state.roads.push_back({.name = target_name});
+  if (named(target_name) == state.roads.end()) {
+    RoadState created;
+    created.name = target_name;
+    state.roads.push_back(created);
+  }
   RoadState& road = *named(road_name);
   if (road.left_dist == 0) {
     road.left_dist = distance;
