@@ -1,63 +1,79 @@
 #include "road_list.h"
 
+#include <utility>
+
 namespace {
 
 bool LastIsEmpty(const RoadNameList& list) {
   return !list.nodes.empty() && list.nodes.back().name.empty();
 }
 
-void Push(RoadNameList& list, const std::string& name) {
-  list.first_position.try_emplace(name, list.nodes.size());
-  list.nodes.push_back({name});
+// The empty name is left out of the position index: it can only ever stand in the last node.
+std::size_t FirstPosition(const RoadNameList& list, const std::string& name) {
+  if (name.empty()) return LastIsEmpty(list) ? list.nodes.size() - 1 : NamePositions::kNone;
+  return list.first_position.Find(list.nodes, name);
 }
 
-// The empty last node takes the next name instead of a node of its own.
-void FillEmptyLast(RoadNameList& list, const std::string& name) {
-  list.first_position.erase(std::string());
-  list.first_position.try_emplace(name, list.nodes.size() - 1);
-  list.nodes.back().name = name;
+void AddEmptyLast(RoadNameList& list) {
+  if (!LastIsEmpty(list)) list.nodes.emplace_back();
 }
 
-void PushOrFill(RoadNameList& list, const std::string& name) {
-  if (LastIsEmpty(list)) {
-    FillEmptyLast(list, name);
+// Where a name not listed yet goes: the empty last node takes it instead of a node of its own.
+std::size_t NextPosition(const RoadNameList& list) {
+  return LastIsEmpty(list) ? list.nodes.size() - 1 : list.nodes.size();
+}
+
+// Lists a non-empty name at the next position unless it is listed already, with one lookup.
+// Returns the name's first position, and whether it was listed already.
+std::pair<std::size_t, bool> FindOrList(RoadNameList& list, const std::string& name) {
+  const std::size_t next = NextPosition(list);
+  const std::size_t first = list.first_position.Insert(list.nodes, name, next);
+  if (first != next) return {first, true};
+  if (next < list.nodes.size()) {
+    list.nodes[next].name = name;
   } else {
-    Push(list, name);
+    list.nodes.push_back({name});
   }
+  return {first, false};
 }
 
 }  // namespace
 
 void ResetRoadList(RoadNameList& list) {
   list.nodes.clear();
-  list.first_position.clear();
-  Push(list, std::string());
+  list.first_position.Clear();
+  list.nodes.emplace_back();
 }
 
 bool Contains(const RoadNameList& list, const std::string& name) {
-  return list.first_position.contains(name);
+  return FirstPosition(list, name) != NamePositions::kNone;
 }
 
 void AddDestination(RoadNameList& list, const std::string& name) {
-  if (!Contains(list, name)) PushOrFill(list, name);
+  if (name.empty()) {
+    AddEmptyLast(list);
+  } else {
+    FindOrList(list, name);
+  }
 }
 
 void AppendToRoute(RoadNameList& list, const std::string& name) {
-  const auto found = list.first_position.find(name);
-  if (found != list.first_position.end() && found->second + 1 < list.nodes.size()) return;
-  if (found != list.first_position.end() && name.empty()) return;
-  PushOrFill(list, name);
+  if (name.empty()) {
+    AddEmptyLast(list);
+    return;
+  }
+  const auto [first, listed] = FindOrList(list, name);
+  if (listed && first + 1 == list.nodes.size()) list.nodes.push_back({name});
 }
 
-void CutRouteAfter(RoadNameList& list, const std::string& name) {
-  const auto found = list.first_position.find(name);
-  if (found == list.first_position.end()) return;
-  const std::size_t keep = found->second + 1;
-  for (std::size_t i = keep; i < list.nodes.size(); ++i) {
-    const auto entry = list.first_position.find(list.nodes[i].name);
-    if (entry != list.first_position.end() && entry->second == i) list.first_position.erase(entry);
+bool CutRouteAfter(RoadNameList& list, const std::string& name) {
+  const std::size_t found = FirstPosition(list, name);
+  if (found == NamePositions::kNone) return false;
+  for (std::size_t i = found + 1; i < list.nodes.size(); ++i) {
+    list.first_position.Erase(list.nodes[i].name, i);
   }
-  list.nodes.resize(keep);
+  list.nodes.resize(found + 1);
+  return true;
 }
 
 std::vector<std::string> ReadRoadList(const RoadNameList& list) {

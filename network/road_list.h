@@ -2,13 +2,10 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-// One entry of the road-name list; on its own it also names the fork road of a deferred branch.
-struct Save_roadname {
-  std::string name;
-};
+#include "name_positions.h"
+#include "save_roadname.h"
 
 // The one list of road names: the destinations of a start selection, then the route to a
 // destination. An empty list is a single node with the empty name. Only the last node can ever hold
@@ -16,7 +13,7 @@ struct Save_roadname {
 // last node, and the position index answers every scan in constant time.
 struct RoadNameList {
   std::vector<Save_roadname> nodes;  // no node at all until the first reset
-  std::unordered_map<std::string, std::size_t> first_position;
+  NamePositions first_position;
 };
 
 void ResetRoadList(RoadNameList& list);
@@ -28,8 +25,8 @@ void AddDestination(RoadNameList& list, const std::string& name);
 // appended.
 void AppendToRoute(RoadNameList& list, const std::string& name);
 
-// Ends the list at the first node named name; changes nothing when no node is.
-void CutRouteAfter(RoadNameList& list, const std::string& name);
+// Ends the list at the first node named name. Returns false, changing nothing, when no node is.
+bool CutRouteAfter(RoadNameList& list, const std::string& name);
 
 bool Contains(const RoadNameList& list, const std::string& name);
 
