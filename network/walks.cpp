@@ -100,14 +100,15 @@ bool ResumeDeferred(Network& network, Visits& visits, Resume resume) {
 
 // Makes the route end at fork. The route always follows the roads' reached-from links, so only
 // the part between the route's last road on fork's own path and fork needs to be appended.
-void RewindRouteTo(RoadNameList& route, const DList& fork, const Visits& visits) {
-  std::vector<const DList*> missing;
+// missing is scratch space, kept by the caller so that a search allocates it only once.
+void RewindRouteTo(RoadNameList& route, const DList& fork, const Visits& visits,
+                   std::vector<const DList*>& missing) {
+  missing.clear();
   const DList* road = &fork;
-  while (!Contains(route, road->name)) {
+  while (!CutRouteAfter(route, road->name)) {
     missing.push_back(road);
     road = visits.ReachedFrom(*road);
   }
-  CutRouteAfter(route, road->name);
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) AppendToRoute(route, (*it)->name);
 }
 
@@ -149,8 +150,9 @@ bool SearchRoute(Network& network, DList& start, const std::string& destination)
   Visits visits(network);
   visits.Pass(start, nullptr);
   if (RouteWalk(network, start, destination, visits).name == destination) return true;
+  std::vector<const DList*> missing;
   return ResumeDeferred(network, visits, [&](const DeferredBranch& branch) {
-    RewindRouteTo(network.RoadList, *branch.fork_road, visits);
+    RewindRouteTo(network.RoadList, *branch.fork_road, visits, missing);
     network.TotalDistance = branch.sofar;
     return RouteWalk(network, *branch.road, destination, visits).name == destination;
   });
