@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,91 @@ TEST(RoadNameList, Operations) {
 
 TEST(RoadNameList, HasNoNodeBeforeTheFirstReset) {
   EXPECT_TRUE(ReadRoadList(RoadNameList{}).empty());
+}
+
+// The list exactly as its scans are described: a chain read from the head, no index.
+class PlainList {
+ public:
+  void Reset() { names_.assign(1, ""); }
+
+  void AddDestination(const std::string& name) {
+    const std::size_t stop = Scan(name);
+    if (stop + 1 < names_.size() || names_[stop] == name) return;
+    Put(stop, name);
+  }
+
+  void AppendToRoute(const std::string& name) {
+    const std::size_t stop = Scan(name);
+    if (stop + 1 < names_.size()) return;
+    Put(stop, name);
+  }
+
+  void CutRouteAfter(const std::string& name) {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (names_[i] == name) {
+        names_.resize(i + 1);
+        return;
+      }
+    }
+  }
+
+  const Names& names() const { return names_; }
+
+ private:
+  // The first node that holds name, holds the empty name, or is the last.
+  std::size_t Scan(const std::string& name) const {
+    std::size_t i = 0;
+    while (names_[i] != name && !names_[i].empty() && i + 1 < names_.size()) ++i;
+    return i;
+  }
+
+  void Put(std::size_t stop, const std::string& name) {
+    if (names_[stop].empty()) {
+      names_[stop] = name;
+    } else {
+      names_.push_back(name);
+    }
+  }
+
+  Names names_;
+};
+
+// Thousands of names make the position index grow, collide and close the gaps that cuts leave.
+TEST(RoadNameList, AgreesWithAPlainScanOverLongRandomSequences) {
+  for (unsigned seed = 1; seed <= 5; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto uniform = [&](int high) {
+      return std::uniform_int_distribution<int>(0, high)(random);
+    };
+    RoadNameList list;
+    PlainList plain;
+    ResetRoadList(list);
+    plain.Reset();
+    std::size_t longest = 0;
+    for (int step = 0; step < 20000 && !::testing::Test::HasFailure(); ++step) {
+      const std::string name = uniform(50) == 0 ? "" : "路" + std::to_string(uniform(5000));
+      const int operation = uniform(999);
+      if (operation == 0) {
+        ResetRoadList(list);
+        plain.Reset();
+      } else if (operation < 3) {
+        CutRouteAfter(list, name);
+        plain.CutRouteAfter(name);
+      } else if (operation < 300) {
+        AppendToRoute(list, name);
+        plain.AppendToRoute(name);
+      } else {
+        AddDestination(list, name);
+        plain.AddDestination(name);
+      }
+      ASSERT_EQ(ReadRoadList(list), plain.names()) << "after step " << step;
+      longest = std::max(longest, list.nodes.size());
+      ASSERT_EQ(Contains(list, name),
+                std::find(plain.names().begin(), plain.names().end(), name) != plain.names().end());
+    }
+    EXPECT_GT(longest, 1000u) << "too short to make the index grow";
+  }
 }
 
 }  // namespace
