@@ -48,9 +48,14 @@ void Replay(TForm1& form, const Network& generated) {
   }
 }
 
+// The windows the benchmarks measure, each built once; main closes them while Qt is still whole.
+std::map<std::pair<Shape, int>, std::unique_ptr<WindowSubject>>& Windows() {
+  static std::map<std::pair<Shape, int>, std::unique_ptr<WindowSubject>> windows;
+  return windows;
+}
+
 WindowSubject& Subject(Shape shape, int roads) {
-  static std::map<std::pair<Shape, int>, std::unique_ptr<WindowSubject>> cache;
-  std::unique_ptr<WindowSubject>& subject = cache[{shape, roads}];
+  std::unique_ptr<WindowSubject>& subject = Windows()[{shape, roads}];
   if (!subject) {
     subject = std::make_unique<WindowSubject>();
     subject->form->Show();
@@ -61,13 +66,15 @@ WindowSubject& Subject(Shape shape, int roads) {
   return *subject;
 }
 
+// The built-in network is the one a new window starts with; it is kept under size 0.
 WindowSubject& BuiltIn() {
-  static WindowSubject subject;
-  if (subject.deepest.empty()) {
-    subject.form->Show();
-    subject.deepest = "中山路";
+  std::unique_ptr<WindowSubject>& subject = Windows()[{Shape::kChain, 0}];
+  if (!subject) {
+    subject = std::make_unique<WindowSubject>();
+    subject->form->Show();
+    subject->deepest = "中山路";
   }
-  return subject;
+  return *subject;
 }
 
 int EntryIndex(TComboBox& box, const AnsiString& entry) {
@@ -156,12 +163,13 @@ void Register() {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static TApplication application(argc, argv);  // outlives the windows the benchmarks keep
+  TApplication application(argc, argv);
   Application->Initialize();
   Register();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  Windows().clear();
   return 0;
 }
