@@ -157,7 +157,9 @@ TMemo::TMemo(QWidget* parent, const AnsiString& name)
 
 AnsiString TMemo::Text() const { return FromQString(memo_->toPlainText()); }
 
-void TMemo::SetText(const AnsiString& text) { memo_->setPlainText(ToQString(text)); }
+// Straight into the document: the edit's own setPlainText also places its cursor, which lays a
+// long line out a second time.
+void TMemo::SetText(const AnsiString& text) { memo_->document()->setPlainText(ToQString(text)); }
 
 // The lines still wrap at the memo's width, as a memo's do by default; a long route is then laid
 // out and painted a line at a time instead of as one line of tens of thousands of characters.
