@@ -1,8 +1,6 @@
 #include "controls.h"
 
 #include <QAbstractItemView>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -54,20 +52,6 @@ class ComboItems : public TStrings {
   }
 
   QComboBox* box_;
-};
-
-// Enter in an editable box would pick the entry whose text was typed; only a choice from the list
-// counts, so the box never sees the key.
-class IgnoreEnter : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
 };
 
 // A radio button that gets the focus takes the tab stop from the rest of its group (in the focus-in
@@ -175,8 +159,9 @@ TComboBox::TComboBox(QWidget* parent, const AnsiString& name)
   box_->setEditable(true);
   box_->setInsertPolicy(QComboBox::NoInsert);
   box_->setCompleter(nullptr);  // completing typed text would choose entries behind the user's back
-  box_->installEventFilter(new IgnoreEnter(box_));
-  // Leaving the field would likewise pick the entry whose text was typed.
+  // Enter in the field, or leaving it, would pick the entry whose text was typed: only a choice
+  // from the list counts.
+  QObject::disconnect(box_->lineEdit(), &QLineEdit::returnPressed, box_, nullptr);
   QObject::disconnect(box_->lineEdit(), &QLineEdit::editingFinished, box_, nullptr);
   QObject::connect(box_, &QComboBox::activated, [this] { Dispatch(OnClick); });
 }
