@@ -7,10 +7,15 @@
 
 #include "network.h"
 
-inline DList& RoadNamed(Network& network, const std::string& name) {
+inline DList* FindRoadNamed(Network& network, const std::string& name) {
   for (DList& road : network.roads) {
-    if (road.name == name) return road;
+    if (road.name == name) return &road;
   }
+  return nullptr;
+}
+
+inline DList& RoadNamed(Network& network, const std::string& name) {
+  if (DList* road = FindRoadNamed(network, name)) return *road;
   throw std::invalid_argument("no road named " + name);
 }
 
@@ -23,9 +28,7 @@ struct Link {
 };
 
 inline DList& RoadOrNew(Network& network, const std::string& name) {
-  for (DList& road : network.roads) {
-    if (road.name == name) return road;
-  }
+  if (DList* road = FindRoadNamed(network, name)) return *road;
   return CreateRoad(network, name);
 }
 

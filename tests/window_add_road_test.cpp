@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "network_dump.h"
+#include "network_model.h"
 #include "window_user.h"
 
 namespace {
@@ -105,13 +106,6 @@ const DistanceRow kDistances[] = {
     {"$FFFFFFFF", -1},
 };
 
-const DList* RoadNamed(const Network& network, const AnsiString& name) {
-  for (const DList& road : network.roads) {
-    if (road.name == name) return &road;
-  }
-  return nullptr;
-}
-
 TEST_F(WindowTest, ConvertsTheDistanceField) {
   AnsiString from = "中山路";  // each accepted row goes on from the road it created
   for (const DistanceRow& row : kDistances) {
@@ -119,11 +113,11 @@ TEST_F(WindowTest, ConvertsTheDistanceField) {
     shown.clear();
     const AnsiString target = from + "之一";
     AddRoad(from, target, row.text);
-    const DList* created = RoadNamed(form->RoadNetwork(), target);
+    const DList* created = FindByName(form->RoadNetwork(), target);
     if (row.distance) {
       EXPECT_TRUE(shown.empty());
       ASSERT_NE(created, nullptr);
-      EXPECT_EQ(RoadNamed(form->RoadNetwork(), from)->left_dist, *row.distance);
+      EXPECT_EQ(FindByName(form->RoadNetwork(), from)->left_dist, *row.distance);
       from = target;
     } else {
       EXPECT_EQ(shown, Entries{std::string("'") + row.text + "' is not a valid integer value"});
