@@ -1,6 +1,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,19 +117,42 @@ TEST_F(WindowTest, FollowsTheTabOrderAndLeavesTheLabelsOut) {
   }
 }
 
-TEST_F(WindowTest, NamesTheInputMethodOnTheSixTextControls) {
-  for (TControl* control : std::initializer_list<TControl*>{
-           form->Edit1, form->Edit2, form->Edit3, form->Memo1, form->ComboBox1, form->ComboBox2}) {
-    SCOPED_TRACE(control->Widget()->objectName().toStdString());
-    EXPECT_EQ(control->Widget()->property("ImeName").toString(), "中文 (繁體) - 新倉頡");
-    EXPECT_TRUE(control->Widget()->testAttribute(Qt::WA_InputMethodEnabled));
+struct InputMethodRow {
+  const char* control;
+  bool takes_input_method;
+};
+
+// Digits, `$`, `x` and `-` typed into the distance field with chewing or Cangjie on would become
+// Zhuyin or Cangjie radicals, so it alone takes keys as they are.
+const InputMethodRow kInputMethods[] = {
+    {"Edit1", true}, {"Edit2", true},     {"Edit3", false},
+    {"Memo1", true}, {"ComboBox1", true}, {"ComboBox2", true},
+};
+
+// Asked as Qt asks for IBus and Fcitx5 before they see a key: the focus object's Qt::ImEnabled.
+bool FocusObjectTakesInputMethod() {
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+  return query.value(Qt::ImEnabled).toBool();
+}
+
+TEST_F(WindowTest, GivesTheInputMethodToTheNameFieldsAndBoxesAndNotToTheDistance) {
+  for (const InputMethodRow& row : kInputMethods) {
+    SCOPED_TRACE(row.control);
+    QWidget* widget = Named(*form, row.control);
+    widget->setFocus();
+    ASSERT_EQ(QGuiApplication::focusObject(), widget);
+    EXPECT_EQ(FocusObjectTakesInputMethod(), row.takes_input_method);
+    EXPECT_EQ(widget->inputMethodQuery(Qt::ImEnabled).toBool(), row.takes_input_method);
+    EXPECT_EQ(FromQString(widget->property("ImeName").toString()),
+              row.takes_input_method ? "中文 (繁體) - 新倉頡" : "");
   }
   EXPECT_FALSE(form->Edit4->Widget()->property("ImeName").isValid());
 }
 
 TEST_F(WindowTest, TakesTextFromTheInputMethod) {
-  for (TControl* control : std::initializer_list<TControl*>{form->Edit1, form->Edit2, form->Edit3,
-                                                            form->Memo1, form->ComboBox1}) {
+  for (TControl* control : std::initializer_list<TControl*>{form->Edit1, form->Edit2, form->Memo1,
+                                                            form->ComboBox1}) {
     SCOPED_TRACE(control->Widget()->objectName().toStdString());
     Type(*control, "忠孝東路");
     EXPECT_EQ(FromQString(ShownText(control->Widget())), "忠孝東路");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "application.h"
+#include "line_edit.h"
 #include "qt_text.h"
 
 namespace {
@@ -108,11 +109,13 @@ void TLabel::Fit() {
 void TLabel::SetFocusControl(TControl& control) { label_->setBuddy(control.Widget()); }
 
 TEdit::TEdit(QWidget* parent, const AnsiString& name)
-    : TControl(new QLineEdit(parent), name), edit_(static_cast<QLineEdit*>(Widget())) {}
+    : TControl(new LineEdit(parent), name), edit_(static_cast<QLineEdit*>(Widget())) {}
 
 AnsiString TEdit::Text() const { return FromQString(edit_->text()); }
 
 void TEdit::SetText(const AnsiString& text) { edit_->setText(ToQString(text)); }
+
+void TEdit::DisableIme() { edit_->setAttribute(Qt::WA_InputMethodEnabled, false); }
 
 TButton::TButton(QWidget* parent, const AnsiString& name)
     : TControl(new QPushButton(parent), name), button_(static_cast<QPushButton*>(Widget())) {

@@ -35,6 +35,8 @@ class TEdit : public TControl {
   TEdit(QWidget* parent, const AnsiString& name);
   AnsiString Text() const;
   void SetText(const AnsiString& text);
+  // Keys reach the field as they are, whatever input method the desktop has switched on.
+  void DisableIme();
 
  private:
   QLineEdit* edit_;

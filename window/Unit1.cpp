@@ -60,7 +60,7 @@ TForm1::TForm1() : TForm("Form1") {
   Edit3 = Add<TEdit>("Edit3");
   Edit3->SetBounds(520, 432, 121, 21);
   Edit3->SetText("Edit3");
-  SetImeName(*Edit3, kCangjie);
+  Edit3->DisableIme();
 
   Button2 = Add<TButton>("Button2");
   Button2->SetBounds(664, 432, 97, 25);
