@@ -5,6 +5,7 @@
     fcitx5_test.py [PROGRAM]    PROGRAM defaults to build/window/roadroute
 """
 
+import ast
 import os
 import sys
 
@@ -26,11 +27,11 @@ class Fcitx5:
 
     def start(self, session):
         config = os.path.join(session.env["XDG_CONFIG_HOME"], "fcitx5")
-        self.rime_dir = os.path.join(session.env["XDG_DATA_HOME"], "fcitx5", "rime")
+        rime = os.path.join(session.env["XDG_DATA_HOME"], "fcitx5", "rime")
         os.makedirs(config)
-        os.makedirs(self.rime_dir)
+        os.makedirs(rime)
         _write(os.path.join(config, "profile"), self.PROFILE)
-        _write(os.path.join(self.rime_dir, "default.custom.yaml"), self.RIME_SCHEMAS)
+        _write(os.path.join(rime, "default.custom.yaml"), self.RIME_SCHEMAS)
         self.daemon = session.spawn("fcitx5", [
             "fcitx5", "--disable=all",
             "--enable=dbus,dbusfrontend,xcb,keyboard,chewing,rime"])
@@ -47,9 +48,17 @@ class Fcitx5:
         session.wait_for(lambda: self._remote(session, "-n") == engine,
                          f"Fcitx5 to switch to {engine}", timeout=WAIT_SECONDS)
         if engine == "rime":
-            # Rime builds its data the first time it is switched on and writes user.yaml last.
-            session.wait_for(lambda: os.path.exists(os.path.join(self.rime_dir, "user.yaml")),
-                             "Rime to deploy its schemas", timeout=30)
+            # Rime builds its data the first time it is switched on, and names its schema once
+            # that is done and its session has loaded it.
+            session.wait_for(lambda: self._rime_schema(session) == "cangjie5",
+                             "Rime to load its Cangjie 5 schema", timeout=30)
+
+    def _rime_schema(self, session):
+        session.check_running(self.daemon, "fcitx5")
+        reply = session.run(["gdbus", "call", "--session", "--dest", "org.fcitx.Fcitx5",
+                             "--object-path", "/rime",
+                             "--method", "org.fcitx.Fcitx.Rime1.GetCurrentSchema"], check=False)
+        return ast.literal_eval(reply.stdout)[0] if reply.returncode == 0 else None
 
     def _remote(self, session, *flags):
         session.check_running(self.daemon, "fcitx5")
