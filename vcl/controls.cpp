@@ -111,11 +111,11 @@ void TLabel::SetFocusControl(TControl& control) { label_->setBuddy(control.Widge
 TEdit::TEdit(QWidget* parent, const AnsiString& name)
     : TControl(new LineEdit(parent), name), edit_(static_cast<QLineEdit*>(Widget())) {}
 
+void TEdit::DisableIme() { edit_->setAttribute(Qt::WA_InputMethodEnabled, false); }
+
 AnsiString TEdit::Text() const { return FromQString(edit_->text()); }
 
 void TEdit::SetText(const AnsiString& text) { edit_->setText(ToQString(text)); }
-
-void TEdit::DisableIme() { edit_->setAttribute(Qt::WA_InputMethodEnabled, false); }
 
 TButton::TButton(QWidget* parent, const AnsiString& name)
     : TControl(new QPushButton(parent), name), button_(static_cast<QPushButton*>(Widget())) {

@@ -33,10 +33,10 @@ class TLabel : public TControl {
 class TEdit : public TControl {
  public:
   TEdit(QWidget* parent, const AnsiString& name);
-  AnsiString Text() const;
-  void SetText(const AnsiString& text);
   // Keys reach the field as they are, whatever input method the desktop has switched on.
   void DisableIme();
+  AnsiString Text() const;
+  void SetText(const AnsiString& text);
 
  private:
   QLineEdit* edit_;
