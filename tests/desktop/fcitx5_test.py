@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The window with real Fcitx5 through fcitx5-frontend-qt6, Cangjie 5 from Rime
 (fcitx5-rime, rime-data-cangjie5) and chewing from fcitx5-chewing.
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The window with real IBus, Cangjie 5 from ibus-table-cangjie5 and chewing from ibus-chewing.
 
     ibus_test.py [PROGRAM]      PROGRAM defaults to build/window/roadroute
