@@ -29,7 +29,7 @@ class IBus:
         return self.cangjie in listed and self.chewing in listed
 
     def ready(self, session):
-        pass
+        """Qt's plugin has made its input context before the window shows: nothing to wait for."""
 
     def switch(self, session, engine):
         session.run(["ibus", "engine", engine])

@@ -15,6 +15,7 @@ switch(session, engine).
 import os
 import sys
 import time
+import traceback
 
 from desktop_session import DesktopSession, SessionError
 
@@ -44,14 +45,16 @@ class Window:
         self.road1 = session.find(frame, role="text", name="道路1：")
         self.road2 = session.find(frame, role="text", name="連接道路2：")
         self.distance = session.find(frame, role="text", name="距離為：")
-        self.start_box, self.destination_box = self._boxes()
+        self.add_button = session.find(frame, role="push button", name="新增道路")
+        self.start_box = self._box("起點:")
+        self.destination_box = self._box("目的地:")
 
-    def _boxes(self):
-        boxes = {}
+    # A box's accessible name is its text; its label names it.
+    def _box(self, label):
         for node in self.session.descendants(self.frame):
-            if node.get_role_name() == "combo box":
-                boxes[_label_of(node)] = node
-        return boxes.get("起點:"), boxes.get("目的地:")
+            if node.get_role_name() == "combo box" and _label_of(node) == label:
+                return node
+        raise SessionError(f"no combo box labelled {label}")
 
     def focus(self, field, what, keys):
         self.session.key(*keys)
@@ -114,7 +117,8 @@ def type_a_road(framework, program):
         window.focus(window.distance, "距離為", ["Tab"])
         window.type_into(window.distance, "距離為 (chewing on)", DECIMAL_DISTANCE)
 
-        session.key("Tab", "space")  # 新增道路
+        window.focus(window.add_button, "新增道路", ["Tab"])
+        session.key("space")
         window.focus(window.start_box, "起點", ["Tab", "Tab"])
         session.key(*["Down"] * len(START_ENTRIES))
         session.wait_for(lambda: window.box_text(window.start_box) == "中山路",
@@ -137,6 +141,10 @@ def main(framework):
         type_a_road(framework, program)
     except SessionError as error:
         print(f"{framework.name}: FAILED: {error}")
+        return 1
+    except Exception as error:  # a fault of the test's own: its trace says where
+        traceback.print_exc()
+        print(f"{framework.name}: FAILED: {type(error).__name__}: {error}")
         return 1
     print(f"{framework.name}: passed in {time.monotonic() - began:.1f} s: Cangjie and chewing "
           "names arrive whole, distances as typed, and the new road is a destination")
