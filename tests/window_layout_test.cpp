@@ -151,8 +151,8 @@ TEST_F(WindowTest, GivesTheInputMethodToTheNameFieldsAndBoxesAndNotToTheDistance
 }
 
 TEST_F(WindowTest, TakesTextFromTheInputMethod) {
-  for (TControl* control : std::initializer_list<TControl*>{form->Edit1, form->Edit2, form->Memo1,
-                                                            form->ComboBox1}) {
+  for (TControl* control :
+       std::initializer_list<TControl*>{form->Edit1, form->Edit2, form->Memo1, form->ComboBox1}) {
     SCOPED_TRACE(control->Widget()->objectName().toStdString());
     Type(*control, "忠孝東路");
     EXPECT_EQ(FromQString(ShownText(control->Widget())), "忠孝東路");
