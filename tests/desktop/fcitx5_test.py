@@ -2,7 +2,7 @@
 """The window with real Fcitx5 through fcitx5-frontend-qt6, Cangjie 5 from Rime
 (fcitx5-rime, rime-data-cangjie5) and chewing from fcitx5-chewing.
 
-    fcitx5_test.py [PROGRAM]    PROGRAM defaults to build/window/roadroute
+    ROADROUTE_PROGRAM=PATH fcitx5_test.py    runs PATH, build/window/roadroute by default
 """
 
 import ast

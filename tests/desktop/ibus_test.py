@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The window with real IBus, Cangjie 5 from ibus-table-cangjie5 and chewing from ibus-chewing.
 
-    ibus_test.py [PROGRAM]      PROGRAM defaults to build/window/roadroute
+    ROADROUTE_PROGRAM=PATH ibus_test.py      runs PATH, build/window/roadroute by default
 """
 
 import sys

@@ -12,14 +12,11 @@ ready to list its engines), ready(session) (once the program's window has the fo
 switch(session, engine).
 """
 
-import os
-import sys
 import time
 import traceback
 
-from desktop_session import DesktopSession, SessionError
+from desktop_session import DesktopSession, SessionError, program_under_test
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WAIT_SECONDS = 10
 
 # Each text is a sequence of xdotool key names and what the field reads once they are typed.
@@ -132,13 +129,10 @@ def type_a_road(framework, program):
 
 
 def main(framework):
-    """Runs the test with the framework on the program named on the command line (by default the
-    build's), prints one verdict line and returns the exit status."""
-    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1
-                              else os.path.join(REPO, "build", "window", "roadroute"))
+    """Runs the test with the framework, prints one verdict line and returns the exit status."""
     began = time.monotonic()
     try:
-        type_a_road(framework, program)
+        type_a_road(framework, program_under_test())
     except SessionError as error:
         print(f"{framework.name}: FAILED: {error}")
         return 1
