@@ -223,8 +223,8 @@ TEST_F(ChainOfDiamonds, OffersEveryRoadOnce) {
 // every road once. Nothing here is timed: the test's time-out fails a search that is not linear.
 class CombWithOneTail : public ::testing::Test {
  protected:
-  static constexpr int kTeeth = 100000;
-  static constexpr int kTail = 100000;
+  static constexpr int kTeeth = 200000;
+  static constexpr int kTail = 200000;
 
   // Names past the short-string buffer, so that walking the tail again costs what it would in a
   // network of real names.
