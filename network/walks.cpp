@@ -61,22 +61,22 @@ void CollectWalk(Network& network, DList& from, const std::string& start, Visits
   network.Deferred.clear();
   DList* current = &from;
   while (!IsDeadEnd(*current)) {
-    if (current->name != start) AddDestination(network.RoadList, current->name);
+    if (current->name != start) AddDestination(network.RoadList, *current);
     current = Advance(network, visits, *current, AtFork::kFirst).road;
     if (current == nullptr) return;  // the rest of this walk is listed already
   }
-  AddDestination(network.RoadList, current->name);
+  AddDestination(network.RoadList, *current);
 }
 
 DList& RouteWalk(Network& network, DList& from, const std::string& destination, Visits& visits) {
   network.Deferred.clear();
-  AppendToRoute(network.RoadList, from.name);
+  AppendToRoute(network.RoadList, from);
   DList* current = &from;
   while (!IsDeadEnd(*current) && current->name != destination) {
     const Move move = Advance(network, visits, *current, AtFork::kShorter);
     if (move.road == nullptr) break;
     network.TotalDistance += move.distance;
-    AppendToRoute(network.RoadList, move.road->name);
+    AppendToRoute(network.RoadList, *move.road);
     current = move.road;
   }
   return *current;
@@ -105,11 +105,11 @@ void RewindRouteTo(RoadNameList& route, const DList& fork, const Visits& visits,
                    std::vector<const DList*>& missing) {
   missing.clear();
   const DList* road = &fork;
-  while (!CutRouteAfter(route, road->name)) {
+  while (!CutRouteAfter(route, *road)) {
     missing.push_back(road);
     road = visits.ReachedFrom(*road);
   }
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it) AppendToRoute(route, (*it)->name);
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) AppendToRoute(route, **it);
 }
 
 }  // namespace

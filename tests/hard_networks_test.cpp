@@ -61,11 +61,11 @@ const SearchCase kSearchCases[] = {
      {"A", "B", "C", "D"},
      3LL * kMax},
     {"a deferred distance past 32 bits does not wrap",
-     {{"A", "B", kMax}, {"A", "C", 2000000000}, {"C", "D", kMax}, {"B", "E", kMax}},
-     "A",
+     {{"S", "A", kMax}, {"A", "B", kMax}, {"A", "C", 1}, {"B", "E", 1}},
+     "S",
      "E",
-     {"A", "B", "E"},
-     2LL * kMax},
+     {"S", "A", "B", "E"},
+     4294967295LL},
     {"negative distances at the 32-bit limit add up exactly",
      {{"A", "B", std::numeric_limits<std::int32_t>::min()}, {"B", "C", -1}},
      "A",
@@ -84,6 +84,25 @@ const SearchCase kSearchCases[] = {
      "E",
      {"A", "B", "E"},
      3},
+    {"the branches of a failed resumed walk come before the first walk's next branch",
+     {{"A", "B", 1},
+      {"A", "C", 5},
+      {"B", "D", 1},
+      {"B", "E", 5},
+      {"C", "G", 1},
+      {"C", "H", 5},
+      {"H", "T", 1},
+      {"E", "T", 1}},
+     "A",
+     "T",
+     {"A", "C", "H", "T"},
+     11},
+    {"a tie at a fork takes the first connection",
+     {{"A", "B", 5}, {"A", "C", 5}, {"B", "D", 1}, {"C", "D", 2}},
+     "A",
+     "D",
+     {"A", "B", "D"},
+     6},
 };
 
 TEST(SearchRoute, ReachesEveryDestinationWithTheTotalOfItsRoute) {
@@ -98,6 +117,15 @@ TEST(SearchRoute, ReachesEveryDestinationWithTheTotalOfItsRoute) {
     EXPECT_EQ(network.TotalDistance, row.total);
     EXPECT_EQ(LengthOf(network, route), network.TotalDistance);
   }
+}
+
+// The walks from the branches the first walk deferred defer branches of their own (G here): those
+// are not followed.
+TEST(ChooseStart, ListsTheFirstWalkAndTheWalksFromItsOwnBranchesOnly) {
+  Network network;
+  BuildFrom(network, kSearchCases[4].links);
+  ChooseStart(network, "A");
+  EXPECT_EQ(ReadRoadList(network.RoadList), (Names{"B", "D", "C", "F", "E"}));
 }
 
 TEST(FindRoadResuming, SearchesBranchesDeferredByResumedWalks) {
@@ -169,7 +197,9 @@ class ChainOfDiamonds : public ::testing::Test {
 TEST_F(ChainOfDiamonds, GivesUpOnAnUnreachableRoad) {
   ChooseStart(network, "A0");
   EXPECT_FALSE(SearchRoute(network, network.StartRoad, "孤島"));
-  EXPECT_NE(FindRoadResuming(network, "無此路").name, "無此路");
+  // Each walk from a side branch stops at once, at the join already passed: the last one tried
+  // is the last side branch.
+  EXPECT_EQ(&FindRoadResuming(network, "無此路"), &RoadNamed(network, Nth("C", kDiamonds - 1)));
 }
 
 TEST_F(ChainOfDiamonds, RoutesToTheLastSideBranch) {
@@ -184,6 +214,67 @@ TEST_F(ChainOfDiamonds, RoutesToTheLastSideBranch) {
 TEST_F(ChainOfDiamonds, OffersEveryRoadOnce) {
   ChooseStart(network, "A0");
   EXPECT_EQ(ReadRoadList(network.RoadList).size(), 3u * kDiamonds);
+}
+
+// A spine of forks whose side branches all join one long tail, built directly: growing it through
+// the add-road command's cycle check would itself take quadratic time. A search that walked on
+// from a road already passed would walk the whole tail again from every side branch, teeth times
+// tail roads in all (and one that also resumed from such roads, far more); these searches pass
+// every road once. Nothing here is timed: the test's time-out fails a search that is not linear.
+class CombWithOneTail : public ::testing::Test {
+ protected:
+  static constexpr int kTeeth = 200000;
+  static constexpr int kTail = 200000;
+
+  // Names past the short-string buffer, so that walking the tail again costs what it would in a
+  // network of real names.
+  static std::string Name(const char* kind, int i) { return Nth(kind, i).append("號道路"); }
+
+  void SetUp() override {
+    DList* spine = &CreateRoad(network, Name("幹", 0));
+    network.FirstRoad = spine;
+    std::vector<DList*> teeth;
+    for (int i = 0; i < kTeeth; ++i) {
+      DList& next = CreateRoad(network, Name("幹", i + 1));
+      DList& tooth = CreateRoad(network, Name("齒", i));
+      ConnectRoad(*spine, next, 1);
+      ConnectRoad(*spine, tooth, 2);
+      teeth.push_back(&tooth);
+      spine = &next;
+    }
+    DList* tail = &CreateRoad(network, Name("尾", 0));
+    for (DList* tooth : teeth) ConnectRoad(*tooth, *tail, 1);
+    for (int i = 1; i < kTail; ++i) {
+      DList& next = CreateRoad(network, Name("尾", i));
+      ConnectRoad(*tail, next, 1);
+      tail = &next;
+    }
+  }
+  Network network;
+};
+
+TEST_F(CombWithOneTail, RoutesToTheLastTooth) {
+  ChooseStart(network, Name("幹", 0));
+  ASSERT_TRUE(SearchRoute(network, network.StartRoad, Name("齒", kTeeth - 1)));
+  const Names route = ReadRoadList(network.RoadList);
+  ASSERT_EQ(route.size(), kTeeth + 1u);
+  EXPECT_EQ(route[kTeeth - 1], Name("幹", kTeeth - 1));
+  EXPECT_EQ(route.back(), Name("齒", kTeeth - 1));
+  EXPECT_EQ(network.TotalDistance, kTeeth - 1 + 2);
+}
+
+TEST_F(CombWithOneTail, OffersEveryRoadOnce) {
+  ChooseStart(network, Name("幹", 0));
+  const Names destinations = ReadRoadList(network.RoadList);
+  ASSERT_EQ(destinations.size(), network.roads.size() - 1);
+  EXPECT_EQ(destinations[kTeeth], Name("齒", 0));
+  EXPECT_EQ(destinations[kTeeth + 1], Name("尾", 0));
+  EXPECT_EQ(destinations.back(), Name("齒", kTeeth - 1));
+}
+
+TEST_F(CombWithOneTail, FindsTheLastTooth) {
+  const std::string last = Name("齒", kTeeth - 1);
+  EXPECT_EQ(&FindRoadResuming(network, last), &RoadNamed(network, last));
 }
 
 struct CycleCase {

@@ -2,109 +2,125 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "network.h"
 #include "road_list.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
+// The list is handed roads: one road for each name, the empty one included.
+class Roads {
+ public:
+  const DList& operator()(const std::string& name) {
+    const DList*& road = by_name_[name];
+    if (road == nullptr) road = &CreateRoad(network_, name);
+    return *road;
+  }
+
+ private:
+  Network network_;
+  std::map<std::string, const DList*> by_name_;
+};
+
 struct ListCase {
   const char* title;
   Names before;  // built by resetting and appending each name in turn
-  std::function<void(RoadNameList&)> operation;
+  std::function<void(RoadNameList&, Roads&)> operation;
   Names after;
 };
 
-RoadNameList ListOf(const Names& names) {
+RoadNameList ListOf(const Names& names, Roads& road) {
   RoadNameList list;
   ResetRoadList(list);
-  for (const std::string& name : names) AppendToRoute(list, name);
+  for (const std::string& name : names) AppendToRoute(list, road(name));
   return list;
 }
 
 const ListCase kListCases[] = {
-    {"reading an empty list yields one empty name", {}, [](RoadNameList&) {}, {""}},
+    {"reading an empty list yields one empty name", {}, [](RoadNameList&, Roads&) {}, {""}},
     {"the first destination goes into the head",
      {},
-     [](RoadNameList& l) { AddDestination(l, "自由路"); },
+     [](RoadNameList& l, Roads& road) { AddDestination(l, road("自由路")); },
      {"自由路"}},
     {"a destination already listed is not added again",
      {"自由路"},
-     [](RoadNameList& l) { AddDestination(l, "自由路"); },
+     [](RoadNameList& l, Roads& road) { AddDestination(l, road("自由路")); },
      {"自由路"}},
     {"a new destination goes at the end",
      {"自由路"},
-     [](RoadNameList& l) { AddDestination(l, "博愛路"); },
+     [](RoadNameList& l, Roads& road) { AddDestination(l, road("博愛路")); },
      {"自由路", "博愛路"}},
     {"a destination listed earlier is not added again",
      {"自由路", "博愛路"},
-     [](RoadNameList& l) { AddDestination(l, "自由路"); },
+     [](RoadNameList& l, Roads& road) { AddDestination(l, road("自由路")); },
      {"自由路", "博愛路"}},
     {"an empty destination in an empty list changes nothing",
      {},
-     [](RoadNameList& l) { AddDestination(l, ""); },
+     [](RoadNameList& l, Roads& road) { AddDestination(l, road("")); },
      {""}},
     {"an empty destination becomes an empty last entry",
      {"自由路", "博愛路"},
-     [](RoadNameList& l) { AddDestination(l, ""); },
+     [](RoadNameList& l, Roads& road) { AddDestination(l, road("")); },
      {"自由路", "博愛路", ""}},
     {"the next destination fills the empty last entry",
      {"自由路", "博愛路"},
-     [](RoadNameList& l) {
-       AddDestination(l, "");
-       AddDestination(l, "中正路");
+     [](RoadNameList& l, Roads& road) {
+       AddDestination(l, road(""));
+       AddDestination(l, road("中正路"));
      },
      {"自由路", "博愛路", "中正路"}},
     {"a second empty destination changes nothing",
      {"自由路"},
-     [](RoadNameList& l) {
-       AddDestination(l, "");
-       AddDestination(l, "");
+     [](RoadNameList& l, Roads& road) {
+       AddDestination(l, road(""));
+       AddDestination(l, road(""));
      },
      {"自由路", ""}},
     {"appending a new road",
      {"成功路", "自由路"},
-     [](RoadNameList& l) { AppendToRoute(l, "中正路"); },
+     [](RoadNameList& l, Roads& road) { AppendToRoute(l, road("中正路")); },
      {"成功路", "自由路", "中正路"}},
     {"appending a road that stands before the last changes nothing",
      {"成功路", "自由路"},
-     [](RoadNameList& l) { AppendToRoute(l, "成功路"); },
+     [](RoadNameList& l, Roads& road) { AppendToRoute(l, road("成功路")); },
      {"成功路", "自由路"}},
     {"appending the last road again repeats it",
      {"成功路", "自由路"},
-     [](RoadNameList& l) { AppendToRoute(l, "自由路"); },
+     [](RoadNameList& l, Roads& road) { AppendToRoute(l, road("自由路")); },
      {"成功路", "自由路", "自由路"}},
     {"cutting after a listed road",
      {"成功路", "自由路", "中正路"},
-     [](RoadNameList& l) { CutRouteAfter(l, "自由路"); },
+     [](RoadNameList& l, Roads& road) { CutRouteAfter(l, road("自由路")); },
      {"成功路", "自由路"}},
     {"cutting after a road not listed changes nothing",
      {"成功路", "自由路", "中正路"},
-     [](RoadNameList& l) { CutRouteAfter(l, "中山路"); },
+     [](RoadNameList& l, Roads& road) { CutRouteAfter(l, road("中山路")); },
      {"成功路", "自由路", "中正路"}},
     {"a cut road can be appended again",
      {"成功路", "自由路", "中正路"},
-     [](RoadNameList& l) {
-       CutRouteAfter(l, "成功路");
-       AppendToRoute(l, "中正路");
+     [](RoadNameList& l, Roads& road) {
+       CutRouteAfter(l, road("成功路"));
+       AppendToRoute(l, road("中正路"));
      },
      {"成功路", "中正路"}},
     {"a repeated last road cut away leaves the first in place",
      {"成功路", "自由路", "自由路"},
-     [](RoadNameList& l) {
-       CutRouteAfter(l, "自由路");
-       AddDestination(l, "自由路");
+     [](RoadNameList& l, Roads& road) {
+       CutRouteAfter(l, road("自由路"));
+       AddDestination(l, road("自由路"));
      },
      {"成功路", "自由路"}},
     {"a reset empties the list",
      {"成功路", "自由路"},
-     [](RoadNameList& l) {
+     [](RoadNameList& l, Roads& road) {
        ResetRoadList(l);
-       AddDestination(l, "自由路");
+       AddDestination(l, road("自由路"));
      },
      {"自由路"}},
 };
@@ -112,8 +128,9 @@ const ListCase kListCases[] = {
 TEST(RoadNameList, Operations) {
   for (const ListCase& row : kListCases) {
     SCOPED_TRACE(row.title);
-    RoadNameList list = ListOf(row.before);
-    row.operation(list);
+    Roads road;
+    RoadNameList list = ListOf(row.before, road);
+    row.operation(list, road);
     EXPECT_EQ(ReadRoadList(list), row.after);
   }
 }
@@ -122,7 +139,7 @@ TEST(RoadNameList, HasNoNodeBeforeTheFirstReset) {
   EXPECT_TRUE(ReadRoadList(RoadNameList{}).empty());
 }
 
-// The list exactly as its scans are described: a chain read from the head, no index.
+// The list exactly as its scans are described: a chain of names read from the head.
 class PlainList {
  public:
   void Reset() { names_.assign(1, ""); }
@@ -169,7 +186,8 @@ class PlainList {
   Names names_;
 };
 
-// Thousands of names make the position index grow, collide and close the gaps that cuts leave.
+// Thousands of roads, cut away and listed again at other places, leave the positions kept by road
+// number stale in every way.
 TEST(RoadNameList, AgreesWithAPlainScanOverLongRandomSequences) {
   for (unsigned seed = 1; seed <= 5; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -177,6 +195,7 @@ TEST(RoadNameList, AgreesWithAPlainScanOverLongRandomSequences) {
     const auto uniform = [&](int high) {
       return std::uniform_int_distribution<int>(0, high)(random);
     };
+    Roads road;
     RoadNameList list;
     PlainList plain;
     ResetRoadList(list);
@@ -189,21 +208,19 @@ TEST(RoadNameList, AgreesWithAPlainScanOverLongRandomSequences) {
         ResetRoadList(list);
         plain.Reset();
       } else if (operation < 3) {
-        CutRouteAfter(list, name);
+        CutRouteAfter(list, road(name));
         plain.CutRouteAfter(name);
       } else if (operation < 300) {
-        AppendToRoute(list, name);
+        AppendToRoute(list, road(name));
         plain.AppendToRoute(name);
       } else {
-        AddDestination(list, name);
+        AddDestination(list, road(name));
         plain.AddDestination(name);
       }
       ASSERT_EQ(ReadRoadList(list), plain.names()) << "after step " << step;
       longest = std::max(longest, list.nodes.size());
-      ASSERT_EQ(Contains(list, name),
-                std::find(plain.names().begin(), plain.names().end(), name) != plain.names().end());
     }
-    EXPECT_GT(longest, 1000u) << "too short to make the index grow";
+    EXPECT_GT(longest, 1000u) << "too short to list thousands of roads";
   }
 }
 

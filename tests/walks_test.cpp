@@ -104,9 +104,11 @@ TEST(FindRoadResuming, FindsEveryBuiltInRoad) {
   }
 }
 
-TEST(FindRoadResuming, HandsBackAnotherRoadForAnUnknownName) {
+// The first walk ends at the dead end 中山路; the one resumed from 中正路 stops at once, since both
+// of its connections lead to roads already passed.
+TEST(FindRoadResuming, HandsBackWhereTheLastWalkStoppedForAnUnknownName) {
   BuiltInNetwork built;
-  EXPECT_NE(FindRoadResuming(built.network, "忠孝路").name, "忠孝路");
+  EXPECT_EQ(&FindRoadResuming(built.network, "忠孝路"), &RoadNamed(built.network, "中正路"));
 }
 
 TEST(FindRoad, StopsAtTheSoughtRoadOrTheDeadEndAndDefersTheSecondBranch) {

@@ -45,6 +45,32 @@ TEST_F(WindowTest, ShowsTheRouteAndItsTotalInTheSecondMode) {
   }
 }
 
+// The route starts from the copy of the start road taken when the start was chosen: a connection
+// added to that road since counts from the next choice of the start.
+TEST_F(WindowTest, AConnectionAddedToTheStartRoadCountsFromTheNextChoiceOfTheStart) {
+  struct Row {
+    bool choose_start_again;
+    const char* memo;
+    const char* total;
+  };
+  const Row rows[] = {
+      {false, "從博愛路－＞仁愛路－＞中山路", "125"},
+      {true, "從博愛路－＞中正路－＞仁愛路－＞中山路", "155"},
+  };
+  Click(*form->RadioButton2);
+  ChooseFromList(*form->ComboBox1, "博愛路");
+  AddRoad("博愛路", "中正路", "10");
+  ASSERT_TRUE(shown.empty());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.choose_start_again ? "start chosen again" : "start as chosen before");
+    if (row.choose_start_again) ChooseFromList(*form->ComboBox1, "博愛路");
+    ChooseFromList(*form->ComboBox2, "中山路");
+    Click(*form->Button3);
+    EXPECT_EQ(form->Memo1->Text(), row.memo);
+    EXPECT_EQ(form->Edit4->Text(), row.total);
+  }
+}
+
 TEST_F(WindowTest, ChoosesEntriesWithTheArrowKeysToo) {
   ChooseWithKeys(*form->ComboBox1, "自由路");
   ChooseWithKeys(*form->ComboBox2, "仁愛路");

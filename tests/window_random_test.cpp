@@ -166,9 +166,11 @@ class RandomSession {
       }
       lengths = std::move(longer);
     }
-    EXPECT_TRUE(lengths.contains(network().TotalDistance)) << "the total is no sum of the route";
+    // Written out by the standard library rather than IntToStr, so that a fault there shows.
+    const auto total = lengths.find(network().TotalDistance);
+    EXPECT_TRUE(total != lengths.end()) << "the total is no sum of the route";
     memo_ = RouteText(route);
-    total_ = IntToStr(network().TotalDistance);
+    total_ = std::to_string(total != lengths.end() ? *total : *lengths.begin());
   }
 
   void Clear() {

@@ -10,7 +10,7 @@
 
 namespace {
 
-class MemoLines : public TStrings {
+class MemoLines : public TLines {
  public:
   explicit MemoLines(QPlainTextEdit* memo) : memo_(memo) {}
   void Add(const AnsiString& text) override { memo_->appendPlainText(ToQString(text)); }
@@ -32,12 +32,6 @@ class ComboItems : public TStrings {
     entries.reserve(static_cast<qsizetype>(texts.size()));
     for (const AnsiString& text : texts) entries.append(ToQString(text));
     Insert(entries);
-  }
-
-  void Clear() override {
-    const QString shown = box_->currentText();
-    box_->clear();
-    box_->setEditText(shown);
   }
 
  private:
@@ -120,7 +114,7 @@ void TEdit::SetText(const AnsiString& text) { edit_->setText(ToQString(text)); }
 TButton::TButton(QWidget* parent, const AnsiString& name)
     : TControl(new QPushButton(parent), name), button_(static_cast<QPushButton*>(Widget())) {
   button_->setAutoDefault(true);  // Enter on a focused button presses it, as Space does
-  QObject::connect(button_, &QPushButton::clicked, [this] { Dispatch(OnClick); });
+  QObject::connect(button_, &QPushButton::clicked, button_, [this] { Dispatch(OnClick); });
 }
 
 void TButton::SetCaption(const AnsiString& caption) { button_->setText(ToQString(caption)); }
@@ -162,11 +156,10 @@ TComboBox::TComboBox(QWidget* parent, const AnsiString& name)
   box_->setEditable(true);
   box_->setInsertPolicy(QComboBox::NoInsert);
   box_->setCompleter(nullptr);  // completing typed text would choose entries behind the user's back
-  // Enter in the field, or leaving it, would pick the entry whose text was typed: only a choice
-  // from the list counts.
-  QObject::disconnect(box_->lineEdit(), &QLineEdit::returnPressed, box_, nullptr);
+  // Enter in the field and leaving it both finish the editing, which would pick the entry whose
+  // text was typed: only a choice from the list counts.
   QObject::disconnect(box_->lineEdit(), &QLineEdit::editingFinished, box_, nullptr);
-  QObject::connect(box_, &QComboBox::activated, [this] { Dispatch(OnClick); });
+  QObject::connect(box_, &QComboBox::activated, box_, [this] { Dispatch(OnClick); });
 }
 
 AnsiString TComboBox::Text() const { return FromQString(box_->currentText()); }

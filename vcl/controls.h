@@ -69,7 +69,7 @@ class TMemo : public TControl {
   AnsiString Text() const;
   void SetText(const AnsiString& text);
   void SetScrollBarsBoth();
-  std::unique_ptr<TStrings> Lines;
+  std::unique_ptr<TLines> Lines;
 
  private:
   QPlainTextEdit* memo_;

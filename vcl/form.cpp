@@ -7,11 +7,7 @@ TForm::TForm(const AnsiString& name) : widget_(std::make_unique<QWidget>()) {
   widget_->setObjectName(ToQString(name));
 }
 
-TForm::~TForm() {
-  // The derived form and its handlers are gone by now, but its widgets still emit signals while
-  // they are torn down (a box losing the focus, say): none may reach a handler.
-  for (const auto& control : controls_) control->Widget()->blockSignals(true);
-}
+TForm::~TForm() = default;
 
 void TForm::Show() { widget_->show(); }
 

@@ -1,6 +1,7 @@
 #include "int_conversion.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -8,26 +9,13 @@
 
 namespace {
 
-std::optional<int> DigitValue(char c, int base) {
-  int value = -1;
-  if (c >= '0' && c <= '9') value = c - '0';
-  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-  if (value < 0 || value >= base) return std::nullopt;
-  return value;
-}
-
 // The value of a non-empty run of digits, or none when a character is no digit or the value
-// exceeds limit.
+// exceeds limit. from_chars takes no sign for an unsigned value and no base prefix.
 std::optional<std::uint64_t> Digits(std::string_view digits, int base, std::uint64_t limit) {
-  if (digits.empty()) return std::nullopt;
   std::uint64_t value = 0;
-  for (char c : digits) {
-    const std::optional<int> digit = DigitValue(c, base);
-    if (!digit) return std::nullopt;
-    value = value * base + *digit;
-    if (value > limit) return std::nullopt;
-  }
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+  if (error != std::errc() || stop != end || value > limit) return std::nullopt;
   return value;
 }
 

@@ -36,6 +36,8 @@ class TForm1 : public TForm {
   void Button1Click();
   void Button2Click();
 
+  // For tests only: the window shows no road's connections, and the tests check what it shows
+  // against the network it holds.
   const Network& RoadNetwork() const { return network_; }
 
  private:
