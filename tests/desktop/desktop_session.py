@@ -1,0 +1,362 @@
+"""A private desktop for tests with real programs.
+
+One DesktopSession is one Xvfb, one session bus and one AT-SPI bus, with their own HOME and XDG
+directories in a temporary directory. Every process it starts runs in a process group of its own
+and is stopped by that group's id when the session ends, also when the test fails or is
+interrupted; nothing else on the machine is touched.
+
+    with DesktopSession() as session:
+        session.start_window_manager()
+        window = session.start_program([program])
+        edit = session.find(window, role="text", name="道路1：")
+        session.key("Tab")
+        session.wait_for(lambda: session.text(edit) == "中山路", "道路1 to read 中山路")
+
+The AT-SPI calls run in this process, which takes the session's DISPLAY and session bus address
+into its own environment once the session has started.
+"""
+
+import atexit
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+_POLL_SECONDS = 0.02
+_STOP_SECONDS = 5
+
+# Variables of the caller's desktop that would reach into it or change what the programs do.
+_INHERITED_DESKTOP = (
+    "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+    "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "SESSION_MANAGER",
+    "QT_QPA_PLATFORM", "QT_IM_MODULE", "GTK_IM_MODULE", "XMODIFIERS", "NO_AT_BRIDGE",
+    "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "GTK_MODULES",
+)
+
+
+class SessionError(RuntimeError):
+    """A bounded wait ran out or a process of the session failed."""
+
+
+class DesktopSession:
+    def __init__(self, name="desktop", width=1280, height=1024):
+        self.name = name
+        self.size = (width, height)
+        self.dir = tempfile.mkdtemp(prefix=f"roadroute-{name}-")
+        self.env = {}
+        self._processes = []  # (label, Popen, log file), in starting order
+        self._atspi = None
+        self._ended = False
+
+    # -- starting and stopping -------------------------------------------------------------------
+
+    def __enter__(self):
+        atexit.register(self.stop)
+        for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            signal.signal(signum, _exit_on_signal)
+        try:
+            self.start()
+        except BaseException:
+            self.stop(keep_dir=True)
+            raise
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        self.stop(keep_dir=kind is not None)
+        return False
+
+    def start(self):
+        """Xvfb, the session bus and the AT-SPI bus, and this process's environment pointing at them."""
+        home = self.path("home")
+        runtime = self.path("runtime")
+        for directory in (home, runtime):
+            os.makedirs(directory, mode=0o700, exist_ok=True)
+        env = {k: v for k, v in os.environ.items() if k not in _INHERITED_DESKTOP}
+        env.update(
+            HOME=home,
+            XDG_CONFIG_HOME=os.path.join(home, ".config"),
+            XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+            XDG_CACHE_HOME=os.path.join(home, ".cache"),
+            XDG_STATE_HOME=os.path.join(home, ".local", "state"),
+            XDG_RUNTIME_DIR=runtime,
+            GSETTINGS_BACKEND="memory",  # no dconf service, no settings kept
+            LANG=os.environ.get("LANG", "C.UTF-8") or "C.UTF-8",
+        )
+        for key in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+            os.makedirs(env[key], exist_ok=True)
+        self.env = env
+        self._start_xvfb()
+        self._start_session_bus()
+        self._start_accessibility_bus()
+        os.environ.update(
+            DISPLAY=self.env["DISPLAY"],
+            DBUS_SESSION_BUS_ADDRESS=self.env["DBUS_SESSION_BUS_ADDRESS"],
+            XDG_RUNTIME_DIR=runtime,
+        )
+
+    def stop(self, keep_dir=False):
+        """Stops every process the session started, newest first, by its process group."""
+        if self._ended:
+            return
+        self._ended = True
+        for label, process, log in reversed(self._processes):
+            _stop_group(process)
+            log.close()
+        self._processes.clear()
+        if keep_dir:
+            print(f"{self.name}: logs kept in {self.dir}", flush=True)
+        else:
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    def path(self, *parts):
+        return os.path.join(self.dir, *parts)
+
+    def log_path(self, label):
+        return self.path(f"{label}.log")
+
+    def spawn(self, label, argv, env=None, **popen):
+        """Starts a process of the session in a group of its own; its output goes to log_path(label)."""
+        log = open(self.log_path(label), "wb")
+        process = subprocess.Popen(
+            argv, env={**self.env, **(env or {})}, stdin=subprocess.DEVNULL,
+            stdout=popen.pop("stdout", log), stderr=log, start_new_session=True, **popen)
+        self._processes.append((label, process, log))
+        return process
+
+    def check_running(self, process, label):
+        if process.poll() is not None:
+            raise SessionError(f"{label} exited with status {process.returncode}; "
+                               f"see {self.log_path(label)}")
+
+    # -- the desktop's processes -----------------------------------------------------------------
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        xvfb = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                                   "-screen", "0", f"{width}x{height}x24"],
+                          pass_fds=(write_end,))
+        os.close(write_end)
+        number = _read_line(read_end, 15, "Xvfb to report its display", xvfb)
+        self.env["DISPLAY"] = f":{number}"
+
+    def _start_session_bus(self):
+        read_end, write_end = os.pipe()
+        bus = self.spawn("session-bus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                         f"--print-address={write_end}"], pass_fds=(write_end,))
+        os.close(write_end)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(read_end, 10, "the session bus", bus)
+
+    def _start_accessibility_bus(self):
+        launcher = self.spawn("atspi-bus", ["/usr/libexec/at-spi-bus-launcher",
+                                            "--launch-immediately", "--a11y=1"])
+        self.wait_for_bus_name("org.a11y.Bus", 10, launcher, "at-spi-bus")
+        self.set_accessibility_enabled(True)
+
+    def start_window_manager(self):
+        """Openbox: it gives a new window the focus and tells the screen reader so."""
+        openbox = self.spawn("openbox", ["openbox", "--sm-disable", "--config-file",
+                                         self._openbox_config()])
+        # Openbox owns the screen's window-manager selection once it manages the display.
+        self.wait_for(lambda: self._window_manager_running(openbox), "openbox to manage the display",
+                      timeout=10)
+        return openbox
+
+    def _openbox_config(self):
+        config = self.path("openbox.xml")
+        with open(config, "w") as file:
+            file.write('<?xml version="1.0"?>\n'
+                       '<openbox_config xmlns="http://openbox.org/3.4/rc">'
+                       '<focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>'
+                       '<desktops><number>1</number></desktops></openbox_config>\n')
+        return config
+
+    def _window_manager_running(self, openbox):
+        self.check_running(openbox, "openbox")
+        result = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return "window id" in result.stdout
+
+    def start_program(self, argv, label=None, env=None, timeout=15):
+        """Starts a windowed program and waits until its window is mapped and its accessible
+        application is on the AT-SPI bus; returns that application's frame."""
+        label = label or os.path.basename(argv[0])
+        program = self.spawn(label, argv, env=env)
+        self.wait_for(lambda: self._mapped_window(program, label), f"{label}'s window to be mapped",
+                      timeout=timeout)
+        return self.wait_for(lambda: self._frame(program, label),
+                             f"{label} on the accessibility bus", timeout=timeout)
+
+    def _mapped_window(self, program, label):
+        self.check_running(program, label)
+        result = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                          check=False)
+        return result.stdout.split()[0] if result.returncode == 0 and result.stdout else None
+
+    def _frame(self, program, label):
+        self.check_running(program, label)
+        Atspi = self.atspi()
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is None or app.get_process_id() != program.pid:
+                continue
+            for j in range(app.get_child_count()):
+                frame = app.get_child_at_index(j)
+                if frame is not None and frame.get_state_set().contains(Atspi.StateType.SHOWING):
+                    return frame
+        return None
+
+    # -- D-Bus -----------------------------------------------------------------------------------
+
+    def _bus(self):
+        from gi.repository import Gio
+        return Gio.DBusConnection.new_for_address_sync(
+            self.env["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+    def bus_name_has_owner(self, name):
+        from gi.repository import GLib, Gio
+        reply = self._bus().call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                      "org.freedesktop.DBus", "NameHasOwner",
+                                      GLib.Variant("(s)", (name,)), None,
+                                      Gio.DBusCallFlags.NONE, 5000, None)
+        return reply.unpack()[0]
+
+    def wait_for_bus_name(self, name, timeout, process=None, label=None):
+        def owned():
+            if process is not None:
+                self.check_running(process, label)
+            return self.bus_name_has_owner(name)
+        self.wait_for(owned, f"{name} on the session bus", timeout=timeout)
+
+    def set_accessibility_enabled(self, enabled):
+        """org.a11y.Status IsEnabled: what a desktop sets when assistive technologies are on."""
+        from gi.repository import GLib, Gio
+        self._bus().call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties",
+                              "Set", GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
+                                                            GLib.Variant("b", enabled))),
+                              None, Gio.DBusCallFlags.NONE, 5000, None)
+
+    # -- waiting ---------------------------------------------------------------------------------
+
+    def wait_for(self, condition, what, timeout=10):
+        """Polls condition until it returns something true, and returns that; fails after timeout
+        seconds with a message that names what was awaited."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise SessionError(f"timed out after {timeout} s waiting for {what}")
+            time.sleep(_POLL_SECONDS)
+
+    # -- the keyboard ----------------------------------------------------------------------------
+
+    def run(self, argv, check=True):
+        """Runs a short command in the session, such as xdotool, and returns its result."""
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=check,
+                              timeout=30)
+
+    def key(self, *keys):
+        """Presses keys with XTest, each an xdotool key name ("Tab", "shift+Tab", "space")."""
+        self.run(["xdotool", "key", "--delay", "30", *keys])
+
+    def type_text(self, text):
+        self.run(["xdotool", "type", "--delay", "30", text])
+
+    # -- AT-SPI ----------------------------------------------------------------------------------
+
+    def atspi(self):
+        """The Atspi module, initialised against this session's accessibility bus."""
+        if self._atspi is None:
+            import gi
+            gi.require_version("Atspi", "2.0")
+            from gi.repository import Atspi
+            Atspi.init()
+            self._atspi = Atspi
+        return self._atspi
+
+    def descendants(self, root):
+        stack = [root]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            yield node
+            count = node.get_child_count()
+            stack.extend(node.get_child_at_index(i) for i in reversed(range(count)))
+
+    def find(self, root, role=None, name=None, timeout=5):
+        """The first accessible under root with that role (an AT-SPI role name such as "text",
+        "push button", "combo box") and accessible name; waits for it to appear."""
+        def match():
+            for node in self.descendants(root):
+                if role is not None and node.get_role_name() != role:
+                    continue
+                if name is not None and node.get_name() != name:
+                    continue
+                return node
+            return None
+        return self.wait_for(match, f"an accessible {role or ''} named {name!r}", timeout=timeout)
+
+    def focused(self, root):
+        """The accessible under root that has the keyboard focus, or None."""
+        focused = self.atspi().StateType.FOCUSED
+        for node in self.descendants(root):
+            if node.get_state_set().contains(focused):
+                return node
+        return None
+
+    def wait_for_focus(self, root, accessible, what, timeout=5):
+        self.wait_for(lambda: self.focused(root) == accessible, f"the focus on {what}",
+                      timeout=timeout)
+
+    def text(self, accessible):
+        """The whole text of an accessible with a text interface."""
+        text = accessible.get_text_iface()
+        if text is None:
+            raise SessionError(f"{accessible.get_role_name()} {accessible.get_name()!r} has no text")
+        return text.get_text(0, text.get_character_count())
+
+
+def _read_line(fd, timeout, what, process):
+    """Reads one line that a starting process writes to fd, within timeout seconds."""
+    import selectors
+    data = b""
+    deadline = time.monotonic() + timeout
+    with os.fdopen(fd, "rb", buffering=0) as pipe, selectors.DefaultSelector() as selector:
+        selector.register(pipe, selectors.EVENT_READ)
+        while b"\n" not in data:
+            left = deadline - time.monotonic()
+            if left <= 0 or not selector.select(left):
+                raise SessionError(f"timed out after {timeout} s waiting for {what}")
+            chunk = pipe.read(4096)
+            if not chunk:
+                raise SessionError(f"{what}: the process ended (status {process.poll()})")
+            data += chunk
+    return data.decode().strip()
+
+
+def _stop_group(process):
+    """SIGTERM to the process's own group, then SIGKILL to whatever is left of it."""
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    try:
+        process.wait(timeout=_STOP_SECONDS)
+    except subprocess.TimeoutExpired:
+        pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+
+
+def _exit_on_signal(signum, frame):
+    raise SystemExit(128 + signum)
