@@ -74,7 +74,11 @@ TEST_F(WindowTest, LaysOutTheControlsAsDesigned) {
     EXPECT_EQ(FromQString(ShownText(widget)), row.text);
     EXPECT_EQ(widget->font().pixelSize(), row.font_pixels);
     EXPECT_EQ(QFontInfo(widget->font()).family(), "Noto Sans CJK TC");
-    EXPECT_EQ(widget->isEnabled(), std::string(row.name) != "Edit4");
+    EXPECT_TRUE(widget->isEnabled());
+    // The total is shown for reading: legible and reachable, but the user cannot change it.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      EXPECT_EQ(edit->isReadOnly(), std::string(row.name) == "Edit4");
+    }
   }
 }
 

@@ -35,6 +35,9 @@ class TEdit : public TControl {
   TEdit(QWidget* parent, const AnsiString& name);
   AnsiString Text() const;
   void SetText(const AnsiString& text);
+  // The user can read, select and copy the text but not change it; the field keeps its place in
+  // the tab order.
+  void SetReadOnly(bool read_only);
 
  private:
   QLineEdit* edit_;

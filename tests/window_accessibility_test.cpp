@@ -1,0 +1,145 @@
+// What a screen reader is given: the notification that tells the result of each command away
+// from the focus, and line edits whose text runs over the whole text.
+#include <QAccessible>
+#include <QEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "window_user.h"
+
+namespace {
+
+// Collects the text of each notification as it appears: showing the widget is what sends a screen
+// reader the event it speaks (the events themselves reach no handler without a screen reader).
+class NoticeCollector : public QObject {
+ public:
+  NoticeCollector() { QApplication::instance()->installEventFilter(this); }
+  ~NoticeCollector() override { QApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(object);
+    if (shown != nullptr && shown->role() == QAccessible::Notification) {
+      notices.push_back(shown->text(QAccessible::Name).toStdString());
+    }
+    return false;
+  }
+  std::vector<std::string> notices;
+};
+
+class AccessibilityTest : public WindowTest {
+ protected:
+  // The window afresh, for the next case.
+  void Reopen() {
+    form = MakeForm<TForm1>();
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    collector.notices.clear();
+    shown.clear();
+  }
+
+  NoticeCollector collector;
+};
+
+struct NoticeRow {
+  const char* name;
+  std::function<void()> commands;
+  std::vector<std::string> notices;  // one a command at most
+  std::vector<AnsiString> refusals;  // shown by the exception display, which is spoken itself
+};
+
+TEST_F(AccessibilityTest, TellsWhatEachCommandDidWhereverTheFocusIs) {
+  const NoticeRow rows[] = {
+      {"show before a start", [this] { ShowInMode(*form->RadioButton2); }, {"請選擇起始道路"}, {}},
+      {"show before a destination",
+       [this] {
+         ChooseFromList(*form->ComboBox1, "成功路");
+         ShowInMode(*form->RadioButton2);
+       },
+       {"請選擇目的道路"},
+       {}},
+      {"choosing a start and a destination", [this] { ChooseRoute("成功路", "博愛路"); }, {}, {}},
+      {"the route and its total, named by its label",
+       [this] {
+         ChooseRoute("成功路", "博愛路");
+         ShowInMode(*form->RadioButton2);
+       },
+       {"從成功路－＞自由路－＞博愛路。您要搜尋的總距離為：80"},
+       {}},
+      {"a destination out of reach",
+       [this] {
+         ChooseFromList(*form->ComboBox1, "博愛路");
+         form->ComboBox2->SetText("中正路");
+         form->ComboBox2Click();
+         ShowInMode(*form->RadioButton2);
+       },
+       {"無法到達「中正路」"},
+       {}},
+      {"the first mode", [this] { ShowInMode(*form->RadioButton1); }, {"救人ㄛ！怎麼算ㄚ！"}, {}},
+      {"the third mode, twice",
+       [this] {
+         ShowInMode(*form->RadioButton3);
+         Click(*form->Button3);
+       },
+       {"救人ㄛ！怎麼算ㄚ！", "救人ㄛ！怎麼算ㄚ！"},
+       {}},
+      {"clearing a route, and clearing again",
+       [this] {
+         ChooseRoute("成功路", "博愛路");
+         ShowInMode(*form->RadioButton2);
+         Click(*form->Button1);
+         Click(*form->Button1);
+       },
+       {"從成功路－＞自由路－＞博愛路。您要搜尋的總距離為：80", "已清除", "已清除"},
+       {}},
+      {"an accepted road", [this] { AddRoad("中山路", "民生路", "15"); },
+       {"「中山路」已連到「民生路」，距離 15"}, {}},
+      {"a refused road", [this] { AddRoad("", "民生路", "15"); }, {}, {"道路名稱不可空白"}},
+  };
+  for (const NoticeRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Reopen();
+    row.commands();
+    EXPECT_EQ(collector.notices, row.notices);
+    EXPECT_EQ(shown, row.refusals);
+  }
+}
+
+// Qt's own line edit answers an empty run at the offset, which Orca takes for the end of the text.
+TEST_F(AccessibilityTest, ALineEditsTextAttributesRunOverTheWholeText) {
+  form->Edit4->SetText("80");
+  struct Row {
+    QWidget* edit;
+    int length;
+  };
+  const Row rows[] = {{form->Edit1->Widget(), 3},
+                      {form->Edit2->Widget(), 5},
+                      {form->Edit4->Widget(), 2},
+                      {ComboOf(*form->ComboBox1)->lineEdit(), 7}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.edit->objectName().toStdString());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(row.edit)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), row.length);
+    for (const int offset : {0, row.length - 1, row.length}) {
+      int start = -1;
+      int end = -1;
+      text->attributes(offset, &start, &end);
+      EXPECT_EQ(start, 0) << "at " << offset;
+      EXPECT_EQ(end, row.length) << "at " << offset;
+    }
+  }
+}
+
+TEST_F(AccessibilityTest, TheTotalIsReadOnlyForAScreenReaderToo) {
+  QAccessibleInterface* total = QAccessible::queryAccessibleInterface(form->Edit4->Widget());
+  EXPECT_TRUE(total->state().readOnly);
+  EXPECT_FALSE(total->state().editable);
+  EXPECT_FALSE(total->state().disabled);
+  EXPECT_TRUE(total->state().focusable);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(form->Edit1->Widget())->state().editable);
+}
+
+}  // namespace
