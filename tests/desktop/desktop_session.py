@@ -36,6 +36,13 @@ _INHERITED_DESKTOP = (
 )
 
 
+def program_under_test():
+    """The program the desktop tests run: $ROADROUTE_PROGRAM, or the one in build/ beside tests/."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    default = os.path.join(here, "..", "..", "build", "window", "roadroute")
+    return os.path.abspath(os.environ.get("ROADROUTE_PROGRAM") or default)
+
+
 class SessionError(RuntimeError):
     """A bounded wait ran out or a process of the session failed."""
 
