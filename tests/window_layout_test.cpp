@@ -1,11 +1,15 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextLayout>
+#include <initializer_list>
 #include <string>
 
 #include "window_user.h"
@@ -181,3 +185,26 @@ TEST_F(WindowTest, AnnouncesEachControlByItsRoleAndName) {
 }
 
 }  // namespace
+
+QList<QGlyphRun> GlyphRunsOf(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  return layout.glyphRuns();
+}
+
+// Road names hold whatever the user types: e and a combining acute are drawn as the one glyph of
+// é in the memo, the fields and the boxes, as shaping with the font's rules does.
+TEST_F(WindowTest, ShapesTextThatNeedsIt) {
+  for (TControl* control :
+       std::initializer_list<TControl*>{form->Memo1, form->Edit1, form->ComboBox1}) {
+    SCOPED_TRACE(control->Widget()->objectName().toStdString());
+    const QFont font = control->Widget()->font();
+    const QList<QGlyphRun> decomposed = GlyphRunsOf(QStringLiteral("e\u0301"), font);
+    const QList<QGlyphRun> precomposed = GlyphRunsOf(QStringLiteral("\u00e9"), font);
+    ASSERT_EQ(decomposed.size(), 1);
+    ASSERT_EQ(precomposed.size(), 1);
+    EXPECT_EQ(decomposed[0].glyphIndexes(), precomposed[0].glyphIndexes());
+  }
+}
