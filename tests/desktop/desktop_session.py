@@ -89,8 +89,10 @@ class DesktopSession:
             XDG_STATE_HOME=os.path.join(home, ".local", "state"),
             XDG_RUNTIME_DIR=runtime,
             GSETTINGS_BACKEND="memory",  # no dconf service, no settings kept
-            LANG=os.environ.get("LANG", "C.UTF-8") or "C.UTF-8",
+            LANG="C.UTF-8",  # the same on every machine; a test passes its own to a process
         )
+        for key in [k for k in env if k.startswith("LC_") or k == "LANGUAGE"]:
+            del env[key]
         for key in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
             os.makedirs(env[key], exist_ok=True)
         self.env = env
