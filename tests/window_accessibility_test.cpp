@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window_user.h"
@@ -131,6 +132,34 @@ TEST_F(AccessibilityTest, ALineEditsTextAttributesRunOverTheWholeText) {
       EXPECT_EQ(end, row.length) << "at " << offset;
     }
   }
+}
+
+// The rest of a line edit's text, as a screen reader reads and edits it.
+TEST_F(AccessibilityTest, ALineEditsTextReadsAndEditsAsTheFieldShowsIt) {
+  auto* edit = static_cast<QLineEdit*>(form->Edit2->Widget());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  EXPECT_EQ(accessible->text(QAccessible::Value), "Edit2");
+  EXPECT_EQ(text->text(1, 4), "dit");
+  text->setSelection(0, 1, 3);
+  EXPECT_EQ(edit->selectedText(), "di");
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+  EXPECT_EQ(text->selectionCount(), 1);
+  text->removeSelection(0);
+  EXPECT_EQ(text->selectionCount(), 0);
+  text->setCursorPosition(2);
+  EXPECT_EQ(edit->cursorPosition(), 2);
+  EXPECT_EQ(text->cursorPosition(), 2);
+  const QRect first = text->characterRect(0);
+  const QRect second = text->characterRect(1);
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_EQ(second.left(), first.right() + 1);
+  EXPECT_EQ(text->offsetAtPoint(QPoint(second.left() + 1, second.center().y())), 1);
+  accessible->editableTextInterface()->replaceText(0, 4, "Road");
+  EXPECT_EQ(edit->text(), "Road2");
 }
 
 TEST_F(AccessibilityTest, TheTotalIsReadOnlyForAScreenReaderToo) {

@@ -10,7 +10,8 @@ namespace {
 
 // Qt 6.4's line edit reports its text attributes as an empty run at the asked offset; Orca takes
 // the run's end for the end of the text and speaks "中山" for 中山路. A line edit has one
-// attribute run, its whole text; everything else is answered as Qt's own line edit answers it.
+// attribute run, its whole text; the rest is answered as Qt's own line edit answers it, through
+// the line edit's public interface.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
@@ -95,15 +96,15 @@ class LineEditAccessible : public QAccessibleWidget,
     if (index == 0) Edit()->setSelection(start_offset, end_offset - start_offset);
   }
 
-  // From the cursor's rectangle, which the edit tells input methods, and the advance of the text
-  // between the cursor and the character.
+  // From the rectangle the edit gives input methods, centred on the cursor, and the advance of
+  // the text between the cursor and the character.
   QRect characterRect(int offset) const override {
     const QString character = text(offset, offset + 1);
     if (character.isEmpty()) return {};
     const QString whole = Edit()->text();
     const QFontMetrics metrics(Edit()->font());
     const QRect cursor = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = cursor.x() + metrics.horizontalAdvance(whole.left(offset)) -
+    const int x = cursor.x() + cursor.width() / 2 + metrics.horizontalAdvance(whole.left(offset)) -
                   metrics.horizontalAdvance(whole.left(Edit()->cursorPosition()));
     const QRect rect(x, cursor.y(), metrics.horizontalAdvance(character), metrics.height());
     return rect.translated(Edit()->mapToGlobal(QPoint(0, 0)));
