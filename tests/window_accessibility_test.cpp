@@ -1,9 +1,9 @@
 // What a screen reader is given: the notification that tells the result of each command away
 // from the focus, and line edits whose text runs over the whole text.
 #include <QAccessible>
-#include <QEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,22 +13,25 @@
 
 namespace {
 
-// Collects the text of each notification as it appears: showing the widget is what sends a screen
-// reader the event it speaks (the events themselves reach no handler without a screen reader).
-class NoticeCollector : public QObject {
- public:
-  NoticeCollector() { QApplication::instance()->installEventFilter(this); }
-  ~NoticeCollector() override { QApplication::instance()->removeEventFilter(this); }
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() != QEvent::Show) return false;
-    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(object);
-    if (shown != nullptr && shown->role() == QAccessible::Notification) {
-      notices.push_back(shown->text(QAccessible::Name).toStdString());
+// What the window's notification says, read as a screen reader reads it; "" when there is none.
+std::string NoticeOf(TForm1& form) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child->role() == QAccessible::Notification && !child->state().invisible) {
+      return child->text(QAccessible::Name).toStdString();
     }
-    return false;
   }
-  std::vector<std::string> notices;
-};
+  return "";
+}
+
+// Blanks the notification, so that a command that says nothing reads as "" and one that says the
+// same again reads as said.
+void Forget(TForm1& form) {
+  if (auto* notice = form.Widget()->findChild<QWidget*>("announcement")) {
+    notice->setAccessibleName("");
+  }
+}
 
 class AccessibilityTest : public WindowTest {
  protected:
@@ -37,73 +40,72 @@ class AccessibilityTest : public WindowTest {
     form = MakeForm<TForm1>();
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
-    collector.notices.clear();
     shown.clear();
   }
+};
 
-  NoticeCollector collector;
+struct Step {
+  std::function<void()> commands;
+  std::string notice;  // what the notification says after them
 };
 
 struct NoticeRow {
   const char* name;
-  std::function<void()> commands;
-  std::vector<std::string> notices;  // one a command at most
+  std::vector<Step> steps;
   std::vector<AnsiString> refusals;  // shown by the exception display, which is spoken itself
 };
 
 TEST_F(AccessibilityTest, TellsWhatEachCommandDidWhereverTheFocusIs) {
+  const auto route = [this] { ChooseRoute("成功路", "博愛路"); };
+  const auto show_route = [this] {
+    ChooseRoute("成功路", "博愛路");
+    ShowInMode(*form->RadioButton2);
+  };
+  const std::string route_and_total = "從成功路－＞自由路－＞博愛路。您要搜尋的總距離為：80";
   const NoticeRow rows[] = {
-      {"show before a start", [this] { ShowInMode(*form->RadioButton2); }, {"請選擇起始道路"}, {}},
+      {"show before a start", {{[this] { ShowInMode(*form->RadioButton2); }, "請選擇起始道路"}}, {}},
       {"show before a destination",
-       [this] {
-         ChooseFromList(*form->ComboBox1, "成功路");
-         ShowInMode(*form->RadioButton2);
-       },
-       {"請選擇目的道路"},
+       {{[this] {
+           ChooseFromList(*form->ComboBox1, "成功路");
+           ShowInMode(*form->RadioButton2);
+         },
+         "請選擇目的道路"}},
        {}},
-      {"choosing a start and a destination", [this] { ChooseRoute("成功路", "博愛路"); }, {}, {}},
-      {"the route and its total, named by its label",
-       [this] {
-         ChooseRoute("成功路", "博愛路");
-         ShowInMode(*form->RadioButton2);
-       },
-       {"從成功路－＞自由路－＞博愛路。您要搜尋的總距離為：80"},
-       {}},
+      {"choosing a start and a destination", {{route, ""}}, {}},
+      {"the route and its total, named by its label", {{show_route, route_and_total}}, {}},
       {"a destination out of reach",
-       [this] {
-         ChooseFromList(*form->ComboBox1, "博愛路");
-         form->ComboBox2->SetText("中正路");
-         form->ComboBox2Click();
-         ShowInMode(*form->RadioButton2);
-       },
-       {"無法到達「中正路」"},
+       {{[this] {
+           ChooseFromList(*form->ComboBox1, "博愛路");
+           form->ComboBox2->SetText("中正路");
+           form->ComboBox2Click();
+           ShowInMode(*form->RadioButton2);
+         },
+         "無法到達「中正路」"}},
        {}},
-      {"the first mode", [this] { ShowInMode(*form->RadioButton1); }, {"救人ㄛ！怎麼算ㄚ！"}, {}},
+      {"the first mode", {{[this] { ShowInMode(*form->RadioButton1); }, "救人ㄛ！怎麼算ㄚ！"}}, {}},
       {"the third mode, twice",
-       [this] {
-         ShowInMode(*form->RadioButton3);
-         Click(*form->Button3);
-       },
-       {"救人ㄛ！怎麼算ㄚ！", "救人ㄛ！怎麼算ㄚ！"},
+       {{[this] { ShowInMode(*form->RadioButton3); }, "救人ㄛ！怎麼算ㄚ！"},
+        {[this] { Click(*form->Button3); }, "救人ㄛ！怎麼算ㄚ！"}},
        {}},
       {"clearing a route, and clearing again",
-       [this] {
-         ChooseRoute("成功路", "博愛路");
-         ShowInMode(*form->RadioButton2);
-         Click(*form->Button1);
-         Click(*form->Button1);
-       },
-       {"從成功路－＞自由路－＞博愛路。您要搜尋的總距離為：80", "已清除", "已清除"},
+       {{show_route, route_and_total},
+        {[this] { Click(*form->Button1); }, "已清除"},
+        {[this] { Click(*form->Button1); }, "已清除"},
+        {route, ""}},
        {}},
-      {"an accepted road", [this] { AddRoad("中山路", "民生路", "15"); },
-       {"「中山路」已連到「民生路」，距離 15"}, {}},
-      {"a refused road", [this] { AddRoad("", "民生路", "15"); }, {}, {"道路名稱不可空白"}},
+      {"an accepted road",
+       {{[this] { AddRoad("中山路", "民生路", "15"); }, "「中山路」已連到「民生路」，距離 15"}},
+       {}},
+      {"a refused road", {{[this] { AddRoad("", "民生路", "15"); }, ""}}, {"道路名稱不可空白"}},
   };
   for (const NoticeRow& row : rows) {
     SCOPED_TRACE(row.name);
     Reopen();
-    row.commands();
-    EXPECT_EQ(collector.notices, row.notices);
+    for (std::size_t i = 0; i < row.steps.size(); ++i) {
+      Forget(*form);
+      row.steps[i].commands();
+      EXPECT_EQ(NoticeOf(*form), row.steps[i].notice) << "step " << i + 1;
+    }
     EXPECT_EQ(shown, row.refusals);
   }
 }

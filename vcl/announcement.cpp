@@ -1,5 +1,6 @@
 #include "announcement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,10 +77,16 @@ AnnouncementWidget::AnnouncementWidget(QWidget* window) : QWidget(window) {
   hide();
 }
 
+// The first text shows the widget; later ones tell screen readers that it appeared again, without
+// hiding and showing a widget at every command.
 void AnnouncementWidget::Say(const QString& text) {
-  hide();
   setAccessibleName(text);
-  show();
+  if (isHidden()) {
+    show();
+    return;
+  }
+  QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&appeared);
 }
 
 AnnouncementScope::AnnouncementScope() { ++pending().depth; }

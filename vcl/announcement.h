@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // A window's spoken notice: a widget of the accessible role Notification that is never drawn.
-// Screen readers speak a notification as it appears, wherever the focus is, so each text is shown
+// Screen readers speak a notification as it appears, wherever the focus is, so each text appears
 // anew.
 class AnnouncementWidget : public QWidget {
  public:

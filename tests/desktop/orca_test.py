@@ -151,6 +151,11 @@ def main():
         check(window.focused() == ("text", "您要搜尋的總距離為："),
               f"Tab from 顯示 reached {window.focused()}")
 
+        # The same result again is said again.
+        window.press("shift+Tab", "顯示")
+        window.press("space", "從成功路－＞自由路－＞博愛路", "the route said again")
+        window.press("Tab", "您要搜尋的總距離為：")
+
         # An accepted road and a refused one.
         window.press("Tab", "道路1：")
         window.press("Tab", "連接道路2：")
