@@ -63,7 +63,9 @@ TEST_F(AccessibilityTest, TellsWhatEachCommandDidWhereverTheFocusIs) {
   };
   const std::string route_and_total = "從成功路－＞自由路－＞博愛路。您要搜尋的總距離為：80";
   const NoticeRow rows[] = {
-      {"show before a start", {{[this] { ShowInMode(*form->RadioButton2); }, "請選擇起始道路"}}, {}},
+      {"show before a start",
+       {{[this] { ShowInMode(*form->RadioButton2); }, "請選擇起始道路"}},
+       {}},
       {"show before a destination",
        {{[this] {
            ChooseFromList(*form->ComboBox1, "成功路");
@@ -123,7 +125,8 @@ TEST_F(AccessibilityTest, ALineEditsTextAttributesRunOverTheWholeText) {
                       {ComboOf(*form->ComboBox1)->lineEdit(), 7}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.edit->objectName().toStdString());
-    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(row.edit)->textInterface();
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(row.edit)->textInterface();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->characterCount(), row.length);
     for (const int offset : {0, row.length - 1, row.length}) {
