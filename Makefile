@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-long test-sanitize fuzz run screenshot package clean
+.PHONY: all deps configure build test test-desktop test-long test-sanitize fuzz run screenshot package clean
 
 all: build
 
@@ -17,6 +17,13 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-desktop
+
+# The window with the real desktop programs (Orca, ...) under a private Xvfb, session bus and AT-SPI
+# bus: tests/desktop/*_test.py, one line a test.
+test-desktop: build
+	scripts/install-deps
+	tests/desktop/run $(BUILD_DIR)
 
 # The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer: any
 # report fails. The test programs also run while building, when the tests are listed.

@@ -10,10 +10,10 @@
 
 namespace {
 
-// Every enabled control, in the layout's tab order; the total-distance field is only a display.
+// Every control but the labels, in the layout's tab order; the read-only total comes last.
 const std::vector<std::string> kTabOrder = {
-    "Edit1",     "Edit2",   "Edit3",        "Button2",      "Memo1",        "ComboBox1",
-    "ComboBox2", "Button1", "RadioButton1", "RadioButton2", "RadioButton3", "Button3"};
+    "Edit1",   "Edit2",        "Edit3",        "Button2",      "Memo1",   "ComboBox1", "ComboBox2",
+    "Button1", "RadioButton1", "RadioButton2", "RadioButton3", "Button3", "Edit4"};
 
 std::string FocusedName() {
   const QWidget* focused = QApplication::focusWidget();
@@ -83,7 +83,7 @@ TEST_F(KeyboardTest, TabAndShiftTabWalkTheControlsInTheLayoutOrder) {
     for (int round = 1; round <= 2; ++round) {
       EXPECT_EQ(WalkOneRound(Qt::NoModifier), kTabOrder) << "forward, round " << round;
     }
-    form->Button3->Widget()->setFocus(Qt::BacktabFocusReason);
+    form->Edit4->Widget()->setFocus(Qt::BacktabFocusReason);
     for (int round = 1; round <= 2; ++round) {
       EXPECT_EQ(WalkOneRound(Qt::ShiftModifier), backward) << "backward, round " << round;
     }

@@ -1,6 +1,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
 #include <QLabel>
@@ -8,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextLayout>
+#include <initializer_list>
 #include <string>
 
 #include "window_user.h"
@@ -76,7 +80,11 @@ TEST_F(WindowTest, LaysOutTheControlsAsDesigned) {
     EXPECT_EQ(FromQString(ShownText(widget)), row.text);
     EXPECT_EQ(widget->font().pixelSize(), row.font_pixels);
     EXPECT_EQ(QFontInfo(widget->font()).family(), "Noto Sans CJK TC");
-    EXPECT_EQ(widget->isEnabled(), std::string(row.name) != "Edit4");
+    EXPECT_TRUE(widget->isEnabled());
+    // The total is shown for reading: legible and reachable, but the user cannot change it.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      EXPECT_EQ(edit->isReadOnly(), std::string(row.name) == "Edit4");
+    }
   }
 }
 
@@ -202,3 +210,26 @@ TEST_F(WindowTest, AnnouncesEachControlByItsRoleAndName) {
 }
 
 }  // namespace
+
+QList<QGlyphRun> GlyphRunsOf(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  return layout.glyphRuns();
+}
+
+// Road names hold whatever the user types: e and a combining acute are drawn as the one glyph of
+// é in the memo, the fields and the boxes, as shaping with the font's rules does.
+TEST_F(WindowTest, ShapesTextThatNeedsIt) {
+  for (TControl* control :
+       std::initializer_list<TControl*>{form->Memo1, form->Edit1, form->ComboBox1}) {
+    SCOPED_TRACE(control->Widget()->objectName().toStdString());
+    const QFont font = control->Widget()->font();
+    const QList<QGlyphRun> decomposed = GlyphRunsOf(QStringLiteral("e\u0301"), font);
+    const QList<QGlyphRun> precomposed = GlyphRunsOf(QStringLiteral("\u00e9"), font);
+    ASSERT_EQ(decomposed.size(), 1);
+    ASSERT_EQ(precomposed.size(), 1);
+    EXPECT_EQ(decomposed[0].glyphIndexes(), precomposed[0].glyphIndexes());
+  }
+}

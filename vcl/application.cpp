@@ -2,11 +2,16 @@
 
 #include <QMessageBox>
 
+#include "accessibility.h"
+#include "announcement.h"
 #include "qt_text.h"
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) { Application = this; }
+TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+  Application = this;
+  InstallAccessibleInterfaces();
+}
 
 TApplication::~TApplication() {
   forms_.clear();
@@ -32,6 +37,7 @@ void TApplication::ShowException(const Exception& exception) {
 
 void Dispatch(const std::function<void()>& handler) {
   if (!handler) return;
+  const AnnouncementScope announcing;
   try {
     handler();
   } catch (const Exception& exception) {

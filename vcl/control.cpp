@@ -12,8 +12,6 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetFont(const TFont& font) { widget_->setFont(ToQFont(font)); }
 
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-
 void SetImeName(TControl& control, const AnsiString& ime_name) {
   control.Widget()->setAttribute(Qt::WA_InputMethodEnabled, true);
   control.Widget()->setProperty("ImeName", ToQString(ime_name));

@@ -16,7 +16,6 @@ class TControl {
 
   virtual void SetBounds(int left, int top, int width, int height);
   virtual void SetFont(const TFont& font);
-  void SetEnabled(bool enabled);
 
  protected:
   TControl(QWidget* widget, const AnsiString& name);

@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "announcement.h"
 #include "application.h"
 #include "line_edit.h"
 #include "qt_text.h"
@@ -13,8 +14,14 @@ namespace {
 class MemoLines : public TLines {
  public:
   explicit MemoLines(QPlainTextEdit* memo) : memo_(memo) {}
-  void Add(const AnsiString& text) override { memo_->appendPlainText(ToQString(text)); }
-  void Clear() override { memo_->clear(); }
+  void Add(const AnsiString& text) override {
+    memo_->appendPlainText(ToQString(text));
+    NoteShownText(memo_);
+  }
+  void Clear() override {
+    memo_->clear();
+    NoteShownText(memo_);
+  }
 
  private:
   QPlainTextEdit* memo_;
@@ -109,7 +116,12 @@ void TEdit::DisableIme() { edit_->setAttribute(Qt::WA_InputMethodEnabled, false)
 
 AnsiString TEdit::Text() const { return FromQString(edit_->text()); }
 
-void TEdit::SetText(const AnsiString& text) { edit_->setText(ToQString(text)); }
+void TEdit::SetText(const AnsiString& text) {
+  edit_->setText(ToQString(text));
+  NoteShownText(edit_);
+}
+
+void TEdit::SetReadOnly(bool read_only) { edit_->setReadOnly(read_only); }
 
 TButton::TButton(QWidget* parent, const AnsiString& name)
     : TControl(new QPushButton(parent), name), button_(static_cast<QPushButton*>(Widget())) {
@@ -140,7 +152,10 @@ AnsiString TMemo::Text() const { return FromQString(memo_->toPlainText()); }
 
 // Straight into the document: the edit's own setPlainText also places its cursor, which lays a
 // long line out a second time.
-void TMemo::SetText(const AnsiString& text) { memo_->document()->setPlainText(ToQString(text)); }
+void TMemo::SetText(const AnsiString& text) {
+  memo_->document()->setPlainText(ToQString(text));
+  NoteShownText(memo_);
+}
 
 // The lines still wrap at the memo's width, as a memo's do by default; a long route is then laid
 // out and painted a line at a time instead of as one line of tens of thousands of characters.

@@ -37,6 +37,9 @@ class TEdit : public TControl {
   void DisableIme();
   AnsiString Text() const;
   void SetText(const AnsiString& text);
+  // The user can read, select and copy the text but not change it; the field keeps its place in
+  // the tab order.
+  void SetReadOnly(bool read_only);
 
  private:
   QLineEdit* edit_;

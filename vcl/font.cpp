@@ -11,8 +11,5 @@ QFont ToQFont(const TFont& font) {
       font.Name == "MS Sans Serif" ? QStringLiteral("Noto Sans CJK TC") : ToQString(font.Name);
   QFont result(family);
   result.setPixelSize(std::abs(font.Height));
-  // Chinese and Latin text need no shaping, and shaping a route of thousands of roads costs the
-  // memo more than a frame.
-  result.setStyleStrategy(QFont::PreferNoShaping);
   return result;
 }

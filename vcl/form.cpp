@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "announcement.h"
 #include "application.h"
 #include "qt_text.h"
 
@@ -27,5 +28,7 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
     previous = control;
   }
 }
+
+void TForm::Announce(const AnsiString& text) { ::Announce(widget_.get(), ToQString(text)); }
 
 void RaiseOnCreate(TForm& form) { Dispatch(form.OnCreate); }

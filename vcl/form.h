@@ -29,6 +29,9 @@ class TForm {
   // Keyboard focus moves through the controls in this order.
   void SetTabOrder(std::initializer_list<TControl*> order);
 
+  // Tells a screen reader, wherever the focus is, what a command did that no control shows.
+  void Announce(const AnsiString& text);
+
   std::function<void()> OnCreate;
 
  protected:

@@ -109,7 +109,7 @@ TForm1::TForm1() : TForm("Form1") {
 
   Edit4 = Add<TEdit>("Edit4");
   Edit4->SetBounds(328, 120, 121, 21);
-  Edit4->SetEnabled(false);
+  Edit4->SetReadOnly(true);
 
   Label1 = Add<TLabel>("Label1");
   Label1->SetAutoSize(false);
@@ -217,4 +217,5 @@ void TForm1::Button2Click() {
   const AnsiString target = Edit2->Text();
   const AddRoadResult result = AddRoad(network_, road, target, distance);
   if (result != AddRoadResult::kConnected) throw Exception(RefusalMessage(result, road, target));
+  Announce("「" + road + "」已連到「" + target + "」，距離 " + IntToStr(distance));
 }

@@ -89,8 +89,10 @@ class DesktopSession:
             XDG_STATE_HOME=os.path.join(home, ".local", "state"),
             XDG_RUNTIME_DIR=runtime,
             GSETTINGS_BACKEND="memory",  # no dconf service, no settings kept
-            LANG=os.environ.get("LANG", "C.UTF-8") or "C.UTF-8",
+            LANG="C.UTF-8",  # the same on every machine; a test passes its own to a process
         )
+        for key in [k for k in env if k.startswith("LC_") or k == "LANGUAGE"]:
+            del env[key]
         for key in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
             os.makedirs(env[key], exist_ok=True)
         self.env = env
@@ -108,10 +110,13 @@ class DesktopSession:
         if self._ended:
             return
         self._ended = True
+        detached = self._accessibility_bus_processes()
         for label, process, log in reversed(self._processes):
             _stop_group(process)
             log.close()
         self._processes.clear()
+        for pid, started in detached:
+            _stop_detached(pid, started)
         if keep_dir:
             print(f"{self.name}: logs kept in {self.dir}", flush=True)
         else:
@@ -161,6 +166,36 @@ class DesktopSession:
                                             "--launch-immediately", "--a11y=1"])
         self.wait_for_bus_name("org.a11y.Bus", 10, launcher, "at-spi-bus")
         self.set_accessibility_enabled(True)
+
+    def _accessibility_bus_processes(self):
+        """The accessibility bus's daemon and registry, as (pid, start time): the launcher's bus
+        daemon forks into a session of its own, so the launcher's group does not hold them."""
+        if "DBUS_SESSION_BUS_ADDRESS" not in self.env:
+            return []
+        from gi.repository import GLib, Gio
+        try:
+            address = self._bus().call_sync(
+                "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+                Gio.DBusCallFlags.NONE, 2000, None).unpack()[0]
+            bus = Gio.DBusConnection.new_for_address_sync(
+                address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        except GLib.Error:
+            return []
+        found = []
+        for name in ("org.freedesktop.DBus", "org.a11y.atspi.Registry"):
+            try:
+                pid = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                    "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                    GLib.Variant("(s)", (name,)), None, Gio.DBusCallFlags.NONE,
+                                    2000, None).unpack()[0]
+            except GLib.Error:
+                continue
+            started = _start_time(pid)
+            if started is not None:
+                found.append((pid, started))
+        bus.close_sync(None)
+        return found
 
     def start_window_manager(self):
         """Openbox: it gives a new window the focus and tells the screen reader so."""
@@ -363,6 +398,33 @@ def _stop_group(process):
     except ProcessLookupError:
         pass
     process.wait()
+
+
+def _start_time(pid):
+    """The process's start time in clock ticks since boot, which tells it from a later process
+    that gets the same pid; None when it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return int(stat.read().rsplit(")", 1)[1].split()[19])
+    except (OSError, IndexError, ValueError):
+        return None
+
+
+def _stop_detached(pid, started):
+    """Stops a process that the session started through another one, by its pid and only while the
+    pid is still that process: SIGTERM, then SIGKILL."""
+    for signum in (signal.SIGTERM, signal.SIGKILL):
+        if _start_time(pid) != started:
+            return
+        try:
+            os.kill(pid, signum)
+        except ProcessLookupError:
+            return
+        deadline = time.monotonic() + _STOP_SECONDS
+        while time.monotonic() < deadline:
+            if _start_time(pid) != started:
+                return
+            time.sleep(_POLL_SECONDS)
 
 
 def _exit_on_signal(signum, frame):

@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+"""Orca reads the window, driven by the keyboard alone.
+
+Debian's Orca speaks through speech-dispatcher's dummy output; what it says is read from its debug
+log (the SPEECH OUTPUT lines). Every step waits for what Orca says, never for a fixed time.
+"""
+
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_session import DesktopSession, SessionError, program_under_test  # noqa: E402
+
+SPOKEN_WITHIN = 10  # seconds; Orca answers a key within a fraction of that
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[.*\])?\s*$")
+
+
+class Orca:
+    """Orca with speech-dispatcher, in the session; what it has said, in order."""
+
+    def __init__(self, session):
+        self.session = session
+        self.log = session.path("orca-debug.log")
+        self._start_speech_dispatcher()
+        # Orca starts with its defaults when it finds no settings of the user: speech on, through
+        # speech-dispatcher's default output module.
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
+        self.process = session.spawn("orca", ["/usr/bin/python3", launcher,
+                                              f"--debug-file={self.log}"])
+        self.wait_for("Screen reader on", 0, "Orca to start", timeout=30)
+
+    def _start_speech_dispatcher(self):
+        config = self.session.path("speech-dispatcher")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "speechd.conf"), "w") as file:
+            file.write(f'LogDir "{self.session.dir}"\n'
+                       'AddModule "dummy" "sd_dummy" ""\n'
+                       'DefaultModule dummy\n'
+                       'AudioOutputMethod "libao"\n'  # into libao's null driver: no sound card
+                       'DisableAutoSpawn\n')
+        with open(os.path.join(self.session.env["HOME"], ".libao"), "w") as file:
+            file.write("default_driver=null\n")
+        speechd = self.session.spawn("speech-dispatcher", ["speech-dispatcher", "--run-single",
+                                                           "--timeout", "0", "--config-dir", config])
+        socket = os.path.join(self.session.env["XDG_RUNTIME_DIR"], "speech-dispatcher",
+                              "speechd.sock")
+
+        def listening():
+            self.session.check_running(speechd, "speech-dispatcher")
+            return os.path.exists(socket)
+        self.session.wait_for(listening, "speech-dispatcher's socket")
+
+    def utterances(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as file:
+            return [m.group(1) for m in map(SPEECH_LINE.search, file) if m]
+
+    def mark(self):
+        return len(self.utterances())
+
+    def said_since(self, mark):
+        return self.utterances()[mark:]
+
+    def wait_for(self, text, mark, what, timeout=SPOKEN_WITHIN):
+        """Waits until Orca has said text (a substring of one utterance) since the mark."""
+        def spoken():
+            self.session.check_running(self.process, "orca")
+            return any(text in utterance for utterance in self.said_since(mark))
+        try:
+            self.session.wait_for(spoken, what, timeout=timeout)
+        except SessionError as error:
+            raise SessionError(f"{error}; Orca said {self.said_since(mark)}") from None
+
+
+class Window:
+    """The window as the user reaches it: keys in, Orca's speech and the focus out."""
+
+    def __init__(self, session, orca, frame):
+        self.session, self.orca, self.frame = session, orca, frame
+
+    def press(self, key, then_says, what=None):
+        mark = self.orca.mark()
+        self.session.key(key)
+        self.orca.wait_for(then_says, mark, what or f"{then_says!r} after {key}")
+        return mark
+
+    def check_value_after(self, field, value, mark):
+        """Orca presents a field that gets the focus as its label and role ("道路1： text."), then
+        its value."""
+        def presented():
+            said = self.orca.said_since(mark)
+            starts = [i for i, utterance in enumerate(said) if utterance.startswith(field)]
+            return said[starts[0] + 1:][:1] if starts else None
+        value_said = self.session.wait_for(presented, f"the value of {field}", SPOKEN_WITHIN)[0]
+        check(value_said.startswith(value), f"{field} read as {value_said!r}, not {value!r}")
+
+    def focused(self):
+        node = self.session.focused(self.frame)
+        return (node.get_role_name(), node.get_name()) if node else None
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def main():
+    with DesktopSession("orca") as session:
+        session.start_window_manager()
+        frame = session.start_program([program_under_test()])
+        orca = Orca(session)
+        window = Window(session, orca, frame)
+        orca.wait_for("道路1：", 0, "Orca to present the focused field")
+
+        # A field is read whole when it gets the focus.
+        window.press("Tab", "連接道路2：")
+        mark = window.press("shift+Tab", "道路1：")
+        window.check_value_after("道路1：", "中山路", mark)
+
+        # The start by the keys, each change spoken, then the destination.
+        for key, then_says in [("Tab", "連接道路2："), ("Tab", "距離為："), ("Tab", "新增道路"),
+                               ("Tab", "路徑"), ("Tab", "起點:")]:
+            window.press(key, then_says)
+        window.press("Down", "成功路")
+        window.press("Down", "自由路")
+        window.press("Up", "成功路")
+        window.press("Tab", "目的地:")
+        for _ in range(6):
+            mark = window.press("Down", "", "a destination after Down")
+            if any("博愛路" in u for u in orca.said_since(mark)):
+                break
+        orca.wait_for("博愛路", mark, "博愛路 chosen in 目的地")
+
+        # The second mode, and show: the route and its total, the focus staying on the button.
+        window.press("Tab", "清除")
+        window.press("Tab", "最佳路徑長度")
+        window.press("Tab", "考慮車流量之最短路徑")
+        window.press("space", "selected", "the second mode selected")
+        window.press("Tab", "依時性虛擬最短路徑")
+        window.press("Tab", "顯示")
+        mark = window.press("space", "從成功路－＞自由路－＞博愛路", "the route after 顯示")
+        orca.wait_for("80", mark, "the total after 顯示")
+        check(window.focused() == ("push button", "顯示"),
+              f"the focus left 顯示 for {window.focused()}")
+
+        # The total, reached by Tab.
+        mark = window.press("Tab", "您要搜尋的總距離為：")
+        window.check_value_after("您要搜尋的總距離為：", "80", mark)
+        check(window.focused() == ("text", "您要搜尋的總距離為："),
+              f"Tab from 顯示 reached {window.focused()}")
+
+        # The same result again is said again.
+        window.press("shift+Tab", "顯示")
+        window.press("space", "從成功路－＞自由路－＞博愛路", "the route said again")
+        window.press("Tab", "您要搜尋的總距離為：")
+
+        # An accepted road and a refused one.
+        window.press("Tab", "道路1：")
+        window.press("Tab", "連接道路2：")
+        window.press("Tab", "距離為：")
+        session.type_text("15")
+        window.press("Tab", "新增道路")
+        window.press("space", "「中山路」已連到「Edit2」，距離 15", "the accepted road")
+        window.press("shift+Tab", "距離為：")
+        window.press("shift+Tab", "連接道路2：")
+        window.press("shift+Tab", "道路1：")
+        window.press("BackSpace", "")
+        for key, then_says in [("Tab", "連接道路2："), ("Tab", "距離為："), ("Tab", "新增道路")]:
+            window.press(key, then_says)
+        window.press("space", "道路名稱不可空白", "the refusal")
+        window.press("Return", "新增道路", "the focus back on 新增道路")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
