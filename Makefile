@@ -91,14 +91,14 @@ test-fresh:
 	@scripts/install-deps test
 	scripts/test-fresh
 
-FORMATTED = $(shell git ls-files '*.cpp' '*.h')
+FORMATTED = git ls-files -z '*.cpp' '*.h' | xargs -0
 format:
 	@scripts/install-deps test
-	clang-format -i $(FORMATTED)
+	$(FORMATTED) clang-format -i
 
 format-check:
 	@scripts/install-deps test
-	clang-format --dry-run -Werror $(FORMATTED)
+	$(FORMATTED) clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(PACKAGE_DIR)
