@@ -1,50 +1,59 @@
 # Front door over CMake: `make test` and `make run` do all the set-up a fresh Debian 12 machine needs.
+# A build folder is configured once (scripts/configure); after that its build re-runs CMake itself.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Warnings fail `make test` always; .ci/run sets this to fail the other builds of ours on them too.
+WARNINGS_AS_ERRORS ?= OFF
 
-.PHONY: all deps configure build test test-desktop test-long test-sanitize fuzz run screenshot package clean
+.PHONY: all build build-tests test test-desktop test-long test-sanitize fuzz benchmarks bench run \
+  screenshot package test-fresh format format-check clean
 
 all: build
 
-deps:
-	scripts/install-deps
-
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-build: configure
+build:
+	@scripts/install-deps run
+	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
+build-tests:
+	@scripts/install-deps test
+	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTS=ON \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build-tests
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-desktop
 
 # The window with the real desktop programs (Orca, ...) under a private Xvfb, session bus and AT-SPI
 # bus: tests/desktop/*_test.py, one line a test.
-test-desktop: build
-	scripts/install-deps
+test-desktop: build-tests
 	tests/desktop/run $(BUILD_DIR)
 
 # The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer: any
-# report fails. The test programs also run while building, when the tests are listed.
+# report fails.
 SANITIZE_DIR ?= build-asan
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
-test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON
-	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+test-sanitize:
+	@scripts/install-deps test
+	@scripts/configure $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON \
+	  -DBUILD_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 # Each fuzzer for FUZZ_SECONDS on a copy of its seed corpus in fuzz/corpus/.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
-fuzz: deps
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DBUILD_FUZZERS=ON
+fuzz:
+	@scripts/install-deps test
+	@CXX=clang++ scripts/configure $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_FUZZERS=ON \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # About a million random commands on the window; a failure names the seed that replays it.
-test-long: build
+test-long: build-tests
 	ROADROUTE_SEEDS=300 ROADROUTE_STEPS=3334 QT_QPA_PLATFORM=offscreen \
 	  $(BUILD_DIR)/tests/window_tests --gtest_filter='RandomCommands.*'
 
@@ -64,18 +73,38 @@ screenshot: build
 	@echo "Wrote $(BUILD_DIR)/window.png and $(BUILD_DIR)/window@2x.png (at scale 2)"
 
 # The Debian package, built in a directory of its own: $(PACKAGE_DIR)/roadroute_<version>_<arch>.deb.
+# A user's build: a new compiler's warnings stay warnings.
 PACKAGE_DIR ?= build-package
-package: deps
-	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+package:
+	@scripts/install-deps test
+	@scripts/configure $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
 
-# The benchmarks, built for speed in a directory of their own; prints their tables.
+# The benchmarks, built for speed in a directory of their own; `make bench` also prints their tables.
 BENCH_DIR ?= build-bench
-.PHONY: bench
-bench: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON
+benchmarks:
+	@scripts/install-deps test
+	@scripts/configure $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
+
+bench: benchmarks
 	bench/run $(BENCH_DIR)
 
+# The README's set-up and `make test` on a brand-new Debian 12 root, then the package on another.
+test-fresh:
+	@scripts/install-deps test
+	scripts/test-fresh
+
+FORMATTED = git ls-files -z '*.cpp' '*.h' | xargs -0
+format:
+	@scripts/install-deps test
+	$(FORMATTED) clang-format -i
+
+format-check:
+	@scripts/install-deps test
+	$(FORMATTED) clang-format --dry-run -Werror
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(PACKAGE_DIR)

@@ -17,7 +17,8 @@ using Names = std::vector<std::string>;
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 std::string Nth(const char* prefix, int i) {
-  std::string name(prefix);  // appending, not operator+, keeps GCC 12 at -O3 from a false -Wrestrict
+  // Appending, not operator+, keeps GCC 12 at -O3 from a false -Wrestrict.
+  std::string name(prefix);
   return name.append(std::to_string(i));
 }
 

@@ -4,8 +4,7 @@
 #include "application.h"
 
 int main(int argc, char* argv[]) {
-  // Listing the tests at build time runs this too, outside ctest's environment: never a real
-  // display.
+  // Listing the tests runs this too, without the tests' environment: never a real display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication application(argc, argv);
   Application->Initialize();
