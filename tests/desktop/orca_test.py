@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession, SessionError, program_under_test  # noqa: E402
 
 SPOKEN_WITHIN = 10  # seconds; Orca answers a key within a fraction of that
+MODES_GROUP = "模式 panel"
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[.*\])?\s*$")
 
 
@@ -133,13 +134,22 @@ def main():
                 break
         orca.wait_for("博愛路", mark, "博愛路 chosen in 目的地")
 
-        # The second mode, and show: the route and its total, the focus staying on the button.
+        # The modes are one group, named as the focus enters it and not again within it, by Tab
+        # or by the arrows (which choose as they move). Then the second mode, and show: the route
+        # and its total, the focus staying on the button.
         window.press("Tab", "清除")
-        window.press("Tab", "最佳路徑長度")
+        entered = window.press("Tab", "最佳路徑長度")
+        window.press("Right", "考慮車流量之最短路徑")
+        window.press("Left", "最佳路徑長度")
         window.press("Tab", "考慮車流量之最短路徑")
         window.press("space", "selected", "the second mode selected")
         window.press("Tab", "依時性虛擬最短路徑")
         window.press("Tab", "顯示")
+        said = orca.said_since(entered)
+        named = [i for i, utterance in enumerate(said) if utterance.startswith(MODES_GROUP)]
+        first = next(i for i, utterance in enumerate(said) if utterance.startswith("最佳路徑長度"))
+        check(len(named) == 1 and named[0] < first,
+              f"the modes' group not named once as the focus entered it: Orca said {said}")
         mark = window.press("space", "從成功路－＞自由路－＞博愛路", "the route after 顯示")
         orca.wait_for("80", mark, "the total after 顯示")
         check(window.focused() == ("push button", "顯示"),
