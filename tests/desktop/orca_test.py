@@ -25,7 +25,12 @@ class Orca:
         self.log = session.path("orca-debug.log")
         self._start_speech_dispatcher()
         # Orca starts with its defaults when it finds no settings of the user: speech on, through
-        # speech-dispatcher's default output module.
+        # speech-dispatcher's default output module. Its customizations turn on what users turn on
+        # to hear where they are in a group ("2 of 3").
+        prefs = os.path.join(session.env["XDG_DATA_HOME"], "orca")
+        os.makedirs(prefs, exist_ok=True)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as file:
+            file.write("import orca.settings\norca.settings.enablePositionSpeaking = True\n")
         launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
         self.process = session.spawn("orca", ["/usr/bin/python3", launcher,
                                               f"--debug-file={self.log}"])
@@ -134,14 +139,15 @@ def main():
                 break
         orca.wait_for("博愛路", mark, "博愛路 chosen in 目的地")
 
-        # The modes are one group, named as the focus enters it and not again within it, by Tab
-        # or by the arrows (which choose as they move). Then the second mode, and show: the route
-        # and its total, the focus staying on the button.
+        # The modes are one group, named as the focus enters it and not again as it moves among
+        # them by the arrows or Tab. Then the second mode, and show: the route and its total, the
+        # focus staying on the button.
         window.press("Tab", "清除")
         entered = window.press("Tab", "最佳路徑長度")
         window.press("Right", "考慮車流量之最短路徑")
         window.press("Left", "最佳路徑長度")
-        window.press("Tab", "考慮車流量之最短路徑")
+        mark = window.press("Tab", "考慮車流量之最短路徑")
+        orca.wait_for("2 of 3", mark, "the second mode's place among the three")
         window.press("space", "selected", "the second mode selected")
         window.press("Tab", "依時性虛擬最短路徑")
         window.press("Tab", "顯示")
