@@ -1,5 +1,5 @@
 // What a screen reader is given: the notification that tells the result of each command away
-// from the focus, and line edits whose text runs over the whole text.
+// from the focus, line edits whose text runs over the whole text, and the modes as one group.
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
@@ -165,6 +165,58 @@ TEST_F(AccessibilityTest, ALineEditsTextReadsAndEditsAsTheFieldShowsIt) {
   EXPECT_EQ(text->offsetAtPoint(QPoint(second.left() + 1, second.center().y())), 1);
   accessible->editableTextInterface()->replaceText(0, 4, "Road");
   EXPECT_EQ(edit->text(), "Road2");
+}
+
+// The group stands in the modes' place among the window's children, and a screen reader names it
+// as the focus enters it and counts a mode's place among the three.
+TEST_F(AccessibilityTest, TheModesAreOneGroupNamedModes) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form->Widget());
+  QAccessibleInterface* group = nullptr;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    EXPECT_NE(child->role(), QAccessible::RadioButton) << "a mode outside the group";
+    if (child->role() == QAccessible::Grouping) group = child;
+  }
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->text(QAccessible::Name), "模式");
+  EXPECT_EQ(group->parent(), window);
+  EXPECT_EQ(window->child(window->indexOfChild(group)), group);
+  EXPECT_FALSE(group->state().invisible);
+  ASSERT_EQ(group->childCount(), 3);
+  const TRadioButton* modes[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    QAccessibleInterface* mode = QAccessible::queryAccessibleInterface(modes[i]->Widget());
+    EXPECT_EQ(group->child(i), mode);
+    EXPECT_EQ(mode->parent(), group);
+    EXPECT_EQ(group->indexOfChild(mode), i);
+    EXPECT_EQ(mode->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(group->rect().contains(mode->rect()));
+  }
+  EXPECT_EQ(group->child(1)->text(QAccessible::Name), "考慮車流量之最短路徑");
+  form->Widget()->hide();
+  EXPECT_TRUE(group->state().invisible);
+}
+
+// The rest of a mode as Qt's own radio button gives it: its state, and its action that chooses it.
+TEST_F(AccessibilityTest, AModeIsChosenAndReadAsARadioButton) {
+  QAccessibleInterface* second =
+      QAccessible::queryAccessibleInterface(form->RadioButton2->Widget());
+  QAccessibleInterface* third = QAccessible::queryAccessibleInterface(form->RadioButton3->Widget());
+  EXPECT_TRUE(second->state().checkable);
+  EXPECT_FALSE(second->state().checked);
+  QAccessibleActionInterface* action = second->actionInterface();
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  action->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(form->RadioButton2->Checked());
+  EXPECT_TRUE(second->state().checked);
+  Click(*form->RadioButton3);
+  EXPECT_FALSE(second->state().checked);
+  EXPECT_TRUE(third->state().checked);
+  QTest::mousePress(form->RadioButton2->Widget(), Qt::LeftButton);
+  EXPECT_TRUE(second->state().pressed);
+  QTest::mouseRelease(form->RadioButton2->Widget(), Qt::LeftButton);
 }
 
 TEST_F(AccessibilityTest, TheTotalIsReadOnlyForAScreenReaderToo) {

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include "accessible_group.h"
 #include "announcement.h"
 
 namespace {
@@ -142,7 +143,7 @@ QAccessibleInterface* OurInterfaces(const QString& class_name, QObject* object) 
   if (auto* notice = dynamic_cast<AnnouncementWidget*>(object)) {
     return new QAccessibleWidget(notice, QAccessible::Notification);
   }
-  return nullptr;
+  return GroupInterfaces(class_name, object);
 }
 
 }  // namespace

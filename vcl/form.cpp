@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessible_group.h"
 #include "announcement.h"
 #include "application.h"
 #include "qt_text.h"
@@ -27,6 +28,12 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
     if (previous != nullptr) QWidget::setTabOrder(previous->Widget(), control->Widget());
     previous = control;
   }
+}
+
+void TForm::SetAccessibleGroup(const AnsiString& name, std::initializer_list<TControl*> members) {
+  QList<QWidget*> widgets;
+  for (const TControl* member : members) widgets.append(member->Widget());
+  new AccessibleGroup(widget_.get(), ToQString(name), widgets);  // owned by the window
 }
 
 void TForm::Announce(const AnsiString& text) { ::Announce(widget_.get(), ToQString(text)); }

@@ -29,6 +29,10 @@ class TForm {
   // Keyboard focus moves through the controls in this order.
   void SetTabOrder(std::initializer_list<TControl*> order);
 
+  // A screen reader presents the controls as one group under the name, said as the focus enters
+  // the group; the window draws nothing for it.
+  void SetAccessibleGroup(const AnsiString& name, std::initializer_list<TControl*> members);
+
   // Tells a screen reader, wherever the focus is, what a command did that no control shows.
   void Announce(const AnsiString& text);
 

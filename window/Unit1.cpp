@@ -102,6 +102,7 @@ TForm1::TForm1() : TForm("Form1") {
   RadioButton3 = Add<TRadioButton>("RadioButton3");
   RadioButton3->SetBounds(504, 64, 153, 33);
   RadioButton3->SetCaption("依時性虛擬最短路徑");
+  SetAccessibleGroup("模式", {RadioButton1, RadioButton2, RadioButton3});
 
   Button3 = Add<TButton>("Button3");
   Button3->SetBounds(656, 224, 73, 33);

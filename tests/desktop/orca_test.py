@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession, SessionError, program_under_test  # noqa: E402
 
 SPOKEN_WITHIN = 10  # seconds; Orca answers a key within a fraction of that
+MODES_GROUP = "模式 panel"
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[.*\])?\s*$")
 
 
@@ -24,7 +25,12 @@ class Orca:
         self.log = session.path("orca-debug.log")
         self._start_speech_dispatcher()
         # Orca starts with its defaults when it finds no settings of the user: speech on, through
-        # speech-dispatcher's default output module.
+        # speech-dispatcher's default output module. Its customizations turn on what users turn on
+        # to hear where they are in a group ("2 of 3").
+        prefs = os.path.join(session.env["XDG_DATA_HOME"], "orca")
+        os.makedirs(prefs, exist_ok=True)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as file:
+            file.write("import orca.settings\norca.settings.enablePositionSpeaking = True\n")
         launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
         self.process = session.spawn("orca", ["/usr/bin/python3", launcher,
                                               f"--debug-file={self.log}"])
@@ -133,13 +139,23 @@ def main():
                 break
         orca.wait_for("博愛路", mark, "博愛路 chosen in 目的地")
 
-        # The second mode, and show: the route and its total, the focus staying on the button.
+        # The modes are one group, named as the focus enters it and not again as it moves among
+        # them by the arrows or Tab. Then the second mode, and show: the route and its total, the
+        # focus staying on the button.
         window.press("Tab", "清除")
-        window.press("Tab", "最佳路徑長度")
-        window.press("Tab", "考慮車流量之最短路徑")
+        entered = window.press("Tab", "最佳路徑長度")
+        window.press("Right", "考慮車流量之最短路徑")
+        window.press("Left", "最佳路徑長度")
+        mark = window.press("Tab", "考慮車流量之最短路徑")
+        orca.wait_for("2 of 3", mark, "the second mode's place among the three")
         window.press("space", "selected", "the second mode selected")
         window.press("Tab", "依時性虛擬最短路徑")
         window.press("Tab", "顯示")
+        said = orca.said_since(entered)
+        named = [i for i, utterance in enumerate(said) if utterance.startswith(MODES_GROUP)]
+        first = next(i for i, utterance in enumerate(said) if utterance.startswith("最佳路徑長度"))
+        check(len(named) == 1 and named[0] < first,
+              f"the modes' group not named once as the focus entered it: Orca said {said}")
         mark = window.press("space", "從成功路－＞自由路－＞博愛路", "the route after 顯示")
         orca.wait_for("80", mark, "the total after 顯示")
         check(window.focused() == ("push button", "顯示"),
