@@ -140,7 +140,16 @@ class DesktopSession:
     def check_running(self, process, label):
         if process.poll() is not None:
             raise SessionError(f"{label} exited with status {process.returncode}; "
-                               f"see {self.log_path(label)}")
+                               f"see {self.log_path(label)}, which ends:\n{self.log_tail(label)}")
+
+    def log_tail(self, label, lines=10):
+        """The last lines of a process's log, for a failure to name its cause where the log itself
+        is out of reach (a test run inside another root)."""
+        try:
+            with open(self.log_path(label), errors="replace") as log:
+                return "".join(log.readlines()[-lines:])
+        except OSError:
+            return ""
 
     # -- the desktop's processes -----------------------------------------------------------------
 
