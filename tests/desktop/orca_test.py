@@ -92,6 +92,11 @@ class Window:
         self.orca.wait_for(then_says, mark, what or f"{then_says!r} after {key}")
         return mark
 
+    def press_each(self, key, then_say):
+        """Presses key once for each text, waiting each time for Orca to say that text."""
+        for text in then_say:
+            self.press(key, text)
+
     def check_value_after(self, field, value, mark):
         """Orca presents a field that gets the focus as its label and role ("道路1： text."), then
         its value."""
@@ -126,9 +131,7 @@ def main():
         window.check_value_after("道路1：", "中山路", mark)
 
         # The start by the keys, each change spoken, then the destination.
-        for key, then_says in [("Tab", "連接道路2："), ("Tab", "距離為："), ("Tab", "新增道路"),
-                               ("Tab", "路徑"), ("Tab", "起點:")]:
-            window.press(key, then_says)
+        window.press_each("Tab", ["連接道路2：", "距離為：", "新增道路", "路徑", "起點:"])
         window.press("Down", "成功路")
         window.press("Down", "自由路")
         window.press("Up", "成功路")
@@ -173,18 +176,13 @@ def main():
         window.press("Tab", "您要搜尋的總距離為：")
 
         # An accepted road and a refused one.
-        window.press("Tab", "道路1：")
-        window.press("Tab", "連接道路2：")
-        window.press("Tab", "距離為：")
+        window.press_each("Tab", ["道路1：", "連接道路2：", "距離為："])
         session.type_text("15")
         window.press("Tab", "新增道路")
         window.press("space", "「中山路」已連到「Edit2」，距離 15", "the accepted road")
-        window.press("shift+Tab", "距離為：")
-        window.press("shift+Tab", "連接道路2：")
-        window.press("shift+Tab", "道路1：")
+        window.press_each("shift+Tab", ["距離為：", "連接道路2：", "道路1："])
         window.press("BackSpace", "")
-        for key, then_says in [("Tab", "連接道路2："), ("Tab", "距離為："), ("Tab", "新增道路")]:
-            window.press(key, then_says)
+        window.press_each("Tab", ["連接道路2：", "距離為：", "新增道路"])
         window.press("space", "道路名稱不可空白", "the refusal")
         window.press("Return", "新增道路", "the focus back on 新增道路")
     return 0
