@@ -88,7 +88,7 @@ WINDOWS_CONFIGURE = scripts/configure $(WINDOWS_DIR) \
   -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
 windows:
 	@scripts/install-deps windows
-	@$(WINDOWS_CONFIGURE) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
+	@$(WINDOWS_CONFIGURE)
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
 windows-tests:
