@@ -8,9 +8,9 @@
 #   start_wine_session BUILD_DIR   # exports DISPLAY, WINEPREFIX and the rest for what runs in it
 #   wine program.exe
 #
-# Only what the session started is stopped: the wineserver of its own prefix (which ends every Wine
-# process of that prefix), openbox and Xvfb by their PIDs, and a command run with
-# run_in_wine_session by its process group. The template (BUILD_DIR/wine-prefix) is made in a
+# Only what the session started is stopped: a command run with run_in_wine_session by its process
+# group, the wineserver of its own prefix (which ends every Wine program of that prefix), then
+# openbox and Xvfb by their PIDs. The template (BUILD_DIR/wine-prefix) is made in a
 # session once, and again whenever Wine, prefix.reg or this file changes.
 
 wine_session_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -103,7 +103,7 @@ wine_in() {
 make_template() {
   local template=$1 probe=$2 new=$1.new link
   local started=$SECONDS
-  wine_session_log "making the template prefix $template (once; about 15 s)"
+  wine_session_log "making the template prefix $template (once; about 10 s)"
   rm -rf "$new"
   mkdir -p "$new"
   start_wineserver "$new"
@@ -171,7 +171,6 @@ start_wine_session() {
   mkdir "$wine_session_dir/home" "$wine_session_dir/tmp"
   wine_session_environment
   start_xvfb "$wine_session_dir"
-  wine_session_pids+=("$XVFB_PID")
   start_openbox
   ensure_template "$build_dir" "$probe"
   cp -a "$build_dir/wine-prefix" "$wine_session_dir/prefix"
@@ -206,6 +205,11 @@ stop_wine_session() {
     wait "$pid" 2>/dev/null || true
   done
   wine_session_pids=()
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  XVFB_PID=''
   if [ -n "$wine_session_dir" ]; then rm -rf "$wine_session_dir"; fi
   wine_session_dir=''
 }
