@@ -89,7 +89,7 @@ TEST_F(WindowTest, ShowingTwiceGivesTheSameText) {
 
 TEST_F(WindowTest, TheOtherModesShowTheFixedMessageAndKeepTheTotal) {
   for (TRadioButton* mode : {form->RadioButton1, form->RadioButton3}) {
-    SCOPED_TRACE(mode->Widget()->objectName().toStdString());
+    SCOPED_TRACE(mode->Name());
     ChooseRoute("成功路", "博愛路");
     ShowInMode(*form->RadioButton2);
     ShowInMode(*mode);
@@ -140,14 +140,13 @@ TEST_F(WindowTest, SaysSoWhenTheDestinationCannotBeReached) {
 
 TEST_F(WindowTest, TypingOrEnterInABoxChoosesNothing) {
   const std::string before = DumpNetwork(form->RoadNetwork());
-  QComboBox* start = ComboOf(*form->ComboBox1);
-  start->setFocus();
-  QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(start, "x");
+  FocusByTab(*form->ComboBox1);
+  PressKey(Key::kA, kControl);
+  TypeKeys("x");
   Type(*form->ComboBox1, "成功路");
-  QTest::keyClick(start, Qt::Key_Return);
-  QTest::keyClick(start, Qt::Key_Enter);
-  QTest::keyClick(start, Qt::Key_Tab);  // leaving the field chooses nothing either
+  PressKey(Key::kReturn);
+  PressKey(Key::kEnter);
+  PressKey(Key::kTab);  // leaving the field chooses nothing either
   EXPECT_EQ(form->ComboBox1->Text(), "成功路");
   EXPECT_TRUE(EntriesOf(*form->ComboBox2).empty());
   EXPECT_EQ(form->ComboBox2->Text(), "請選擇目的道路");

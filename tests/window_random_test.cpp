@@ -128,8 +128,8 @@ class RandomSession {
   }
 
   void ChooseDestination() {
-    if (ComboOf(*form_->ComboBox2)->count() == 0) return;
-    Pick(*form_->ComboBox2, Uniform(0, ComboOf(*form_->ComboBox2)->count() - 1));
+    if (EntryCount(*form_->ComboBox2) == 0) return;
+    Pick(*form_->ComboBox2, Uniform(0, EntryCount(*form_->ComboBox2) - 1));
     phase_ = Phase::kRoute;
   }
 

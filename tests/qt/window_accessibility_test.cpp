@@ -3,19 +3,22 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "native.h"
+#include "qt_text.h"
 #include "window_user.h"
 
 namespace {
 
 // What the window's notification says, read as a screen reader reads it; "" when there is none.
 std::string NoticeOf(TForm1& form) {
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
   for (int i = 0; i < window->childCount(); ++i) {
     QAccessibleInterface* child = window->child(i);
     if (child->role() == QAccessible::Notification && !child->state().invisible) {
@@ -28,7 +31,7 @@ std::string NoticeOf(TForm1& form) {
 // Blanks the notification, so that a command that says nothing reads as "" and one that says the
 // same again reads as said.
 void Forget(TForm1& form) {
-  if (auto* notice = form.Widget()->findChild<QWidget*>("announcement")) {
+  if (auto* notice = WidgetOf(form)->findChild<QWidget*>("announcement")) {
     notice->setAccessibleName("");
   }
 }
@@ -38,8 +41,7 @@ class AccessibilityTest : public WindowTest {
   // The window afresh, for the next case.
   void Reopen() {
     form = MakeForm<TForm1>();
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    ShowOnScreen(*form);
     shown.clear();
   }
 };
@@ -119,10 +121,10 @@ TEST_F(AccessibilityTest, ALineEditsTextAttributesRunOverTheWholeText) {
     QWidget* edit;
     int length;
   };
-  const Row rows[] = {{form->Edit1->Widget(), 3},
-                      {form->Edit2->Widget(), 5},
-                      {form->Edit4->Widget(), 2},
-                      {ComboOf(*form->ComboBox1)->lineEdit(), 7}};
+  const Row rows[] = {{WidgetOf(*form->Edit1), 3},
+                      {WidgetOf(*form->Edit2), 5},
+                      {WidgetOf(*form->Edit4), 2},
+                      {static_cast<QComboBox*>(WidgetOf(*form->ComboBox1))->lineEdit(), 7}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.edit->objectName().toStdString());
     QAccessibleTextInterface* text =
@@ -141,7 +143,7 @@ TEST_F(AccessibilityTest, ALineEditsTextAttributesRunOverTheWholeText) {
 
 // The rest of a line edit's text, as a screen reader reads and edits it.
 TEST_F(AccessibilityTest, ALineEditsTextReadsAndEditsAsTheFieldShowsIt) {
-  auto* edit = static_cast<QLineEdit*>(form->Edit2->Widget());
+  auto* edit = static_cast<QLineEdit*>(WidgetOf(*form->Edit2));
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
   QAccessibleTextInterface* text = accessible->textInterface();
   EXPECT_EQ(accessible->text(QAccessible::Value), "Edit2");
@@ -170,7 +172,7 @@ TEST_F(AccessibilityTest, ALineEditsTextReadsAndEditsAsTheFieldShowsIt) {
 // The group stands in the modes' place among the window's children, and a screen reader names it
 // as the focus enters it and counts a mode's place among the three.
 TEST_F(AccessibilityTest, TheModesAreOneGroupNamedModes) {
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form->Widget());
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(*form));
   QAccessibleInterface* group = nullptr;
   for (int i = 0; i < window->childCount(); ++i) {
     QAccessibleInterface* child = window->child(i);
@@ -186,7 +188,7 @@ TEST_F(AccessibilityTest, TheModesAreOneGroupNamedModes) {
   const TRadioButton* modes[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i + 1);
-    QAccessibleInterface* mode = QAccessible::queryAccessibleInterface(modes[i]->Widget());
+    QAccessibleInterface* mode = QAccessible::queryAccessibleInterface(WidgetOf(*modes[i]));
     EXPECT_EQ(group->child(i), mode);
     EXPECT_EQ(mode->parent(), group);
     EXPECT_EQ(group->indexOfChild(mode), i);
@@ -194,15 +196,16 @@ TEST_F(AccessibilityTest, TheModesAreOneGroupNamedModes) {
     EXPECT_TRUE(group->rect().contains(mode->rect()));
   }
   EXPECT_EQ(group->child(1)->text(QAccessible::Name), "考慮車流量之最短路徑");
-  form->Widget()->hide();
+  WidgetOf(*form)->hide();
   EXPECT_TRUE(group->state().invisible);
 }
 
 // The rest of a mode as Qt's own radio button gives it: its state, and its action that chooses it.
 TEST_F(AccessibilityTest, AModeIsChosenAndReadAsARadioButton) {
   QAccessibleInterface* second =
-      QAccessible::queryAccessibleInterface(form->RadioButton2->Widget());
-  QAccessibleInterface* third = QAccessible::queryAccessibleInterface(form->RadioButton3->Widget());
+      QAccessible::queryAccessibleInterface(WidgetOf(*form->RadioButton2));
+  QAccessibleInterface* third =
+      QAccessible::queryAccessibleInterface(WidgetOf(*form->RadioButton3));
   EXPECT_TRUE(second->state().checkable);
   EXPECT_FALSE(second->state().checked);
   QAccessibleActionInterface* action = second->actionInterface();
@@ -214,18 +217,18 @@ TEST_F(AccessibilityTest, AModeIsChosenAndReadAsARadioButton) {
   Click(*form->RadioButton3);
   EXPECT_FALSE(second->state().checked);
   EXPECT_TRUE(third->state().checked);
-  QTest::mousePress(form->RadioButton2->Widget(), Qt::LeftButton);
+  QTest::mousePress(WidgetOf(*form->RadioButton2), Qt::LeftButton);
   EXPECT_TRUE(second->state().pressed);
-  QTest::mouseRelease(form->RadioButton2->Widget(), Qt::LeftButton);
+  QTest::mouseRelease(WidgetOf(*form->RadioButton2), Qt::LeftButton);
 }
 
 TEST_F(AccessibilityTest, TheTotalIsReadOnlyForAScreenReaderToo) {
-  QAccessibleInterface* total = QAccessible::queryAccessibleInterface(form->Edit4->Widget());
+  QAccessibleInterface* total = QAccessible::queryAccessibleInterface(WidgetOf(*form->Edit4));
   EXPECT_TRUE(total->state().readOnly);
   EXPECT_FALSE(total->state().editable);
   EXPECT_FALSE(total->state().disabled);
   EXPECT_TRUE(total->state().focusable);
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(form->Edit1->Widget())->state().editable);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(WidgetOf(*form->Edit1))->state().editable);
 }
 
 }  // namespace

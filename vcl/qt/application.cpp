@@ -1,14 +1,20 @@
 #include "application.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include "accessibility.h"
-#include "announcement.h"
+#include "qt_font.h"
 #include "qt_text.h"
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+struct TApplication::Native {
+  Native(int& argc, char** argv) : qt(argc, argv) {}
+  QApplication qt;
+};
+
+TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Native>(argc, argv)) {
   Application = this;
   InstallAccessibleInterfaces();
 }
@@ -31,18 +37,6 @@ void TApplication::ShowException(const Exception& exception) {
     OnException(exception);
     return;
   }
-  QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("錯誤"),
+  QMessageBox::critical(QApplication::activeWindow(), ToQString(ExceptionTitle),
                         ToQString(exception.Message()));
-}
-
-void Dispatch(const std::function<void()>& handler) {
-  if (!handler) return;
-  const AnnouncementScope announcing;
-  try {
-    handler();
-  } catch (const Exception& exception) {
-    Application->ShowException(exception);
-  } catch (const std::exception& exception) {
-    Application->ShowException(Exception(exception.what()));
-  }
 }

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "accessible_group.h"
-#include "announcement.h"
+#include "notice_widget.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ QAccessibleInterface* OurInterfaces(const QString& class_name, QObject* object) 
   if (class_name == QLatin1String("QLineEdit")) {
     return new LineEditAccessible(static_cast<QLineEdit*>(object));
   }
-  if (auto* notice = dynamic_cast<AnnouncementWidget*>(object)) {
+  if (auto* notice = dynamic_cast<NoticeWidget*>(object)) {
     return new QAccessibleWidget(notice, QAccessible::Notification);
   }
   return GroupInterfaces(class_name, object);

@@ -1,6 +1,7 @@
 // The window at the desktop's scale (QT_SCALE_FACTOR, 1 when unset): it grows as a whole, and
 // every caption and entry still fits the room its control gives it.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -8,6 +9,8 @@
 #include <QStyleOptionButton>
 #include <string>
 
+#include "native.h"
+#include "qt_text.h"
 #include "window_user.h"
 
 namespace {
@@ -47,22 +50,22 @@ using HighDpiTest = WindowTest;
 
 TEST_F(HighDpiTest, GrowsAsAWholeAtTheDesktopScale) {
   const double scale = DesktopScale();
-  EXPECT_DOUBLE_EQ(form->Widget()->devicePixelRatioF(), scale);
-  EXPECT_EQ(form->Widget()->size(), QSize(808, 569));
-  EXPECT_EQ(form->Widget()->grab().size(), QSize(808, 569) * scale);
+  EXPECT_DOUBLE_EQ(WidgetOf(*form)->devicePixelRatioF(), scale);
+  EXPECT_EQ(WidgetOf(*form)->size(), QSize(808, 569));
+  EXPECT_EQ(WidgetOf(*form)->grab().size(), QSize(808, 569) * scale);
 }
 
 TEST_F(HighDpiTest, EveryCaptionFitsItsControl) {
-  for (QWidget* control : form->Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : WidgetOf(*form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (auto* label = qobject_cast<QLabel*>(control)) ExpectFits(label, label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(control)) ExpectFits(button, button->text());
   }
   ChooseFromList(*form->ComboBox1, "成功路");
   for (TComboBox* box : {form->ComboBox1, form->ComboBox2}) {
-    for (const AnsiString& entry : EntriesOf(*box)) ExpectFits(box->Widget(), ToQString(entry));
+    for (const AnsiString& entry : EntriesOf(*box)) ExpectFits(WidgetOf(*box), ToQString(entry));
   }
-  ExpectFits(form->ComboBox1->Widget(), "請選擇起始道路");
-  ExpectFits(form->ComboBox2->Widget(), "請選擇目的道路");
+  ExpectFits(WidgetOf(*form->ComboBox1), "請選擇起始道路");
+  ExpectFits(WidgetOf(*form->ComboBox2), "請選擇目的道路");
 }
 
 }  // namespace
