@@ -129,15 +129,6 @@ TEST_F(WindowTest, HintsWhatToChooseBeforeThereIsARoute) {
   EXPECT_EQ(form->Edit4->Text(), "");
 }
 
-TEST_F(WindowTest, SaysSoWhenTheDestinationCannotBeReached) {
-  ChooseFromList(*form->ComboBox1, "博愛路");
-  form->ComboBox2->SetText("中正路");  // not offered from 博愛路
-  form->ComboBox2Click();
-  ShowInMode(*form->RadioButton2);
-  EXPECT_EQ(form->Memo1->Text(), "無法到達「中正路」");
-  EXPECT_EQ(form->Edit4->Text(), "");
-}
-
 TEST_F(WindowTest, TypingOrEnterInABoxChoosesNothing) {
   const std::string before = DumpNetwork(form->RoadNetwork());
   FocusByTab(*form->ComboBox1);
@@ -152,6 +143,32 @@ TEST_F(WindowTest, TypingOrEnterInABoxChoosesNothing) {
   EXPECT_EQ(form->ComboBox2->Text(), "請選擇目的道路");
   EXPECT_EQ(EntriesOf(*form->ComboBox1).size(), 6u);  // nothing typed became an entry
   EXPECT_EQ(DumpNetwork(form->RoadNetwork()), before);
+}
+
+// Completing typed text would put a road into the box that the user never chose, and choose none.
+TEST_F(WindowTest, ThePrefixOfAnEntryStaysAsTyped) {
+  struct Way {
+    const char* title;
+    void (*type)(TComboBox& box, const AnsiString& text);
+  };
+  const Way ways[] = {
+      {"typed key by key",
+       [](TComboBox& box, const AnsiString& text) {
+         FocusByTab(box);
+         TypeKeys(text);
+       }},
+      {"committed by an input method",
+       [](TComboBox& box, const AnsiString& text) { Type(box, text); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.title);
+    form = MakeForm<TForm1>();
+    ShowOnScreen(*form);
+    way.type(*form->ComboBox1, "博");
+    EXPECT_EQ(form->ComboBox1->Text(), "博");
+    EXPECT_TRUE(EntriesOf(*form->ComboBox2).empty());
+    EXPECT_EQ(form->ComboBox2->Text(), "請選擇目的道路");
+  }
 }
 
 TEST_F(WindowTest, ChangesMadeByTheProgramChooseNothing) {

@@ -17,8 +17,8 @@ namespace {
 QWidget* Named(TForm1& form, const char* name) { return WidgetOf(*form.FindComponent(name)); }
 
 TEST_F(WindowTest, DrawsEveryControlWithTheChineseFace) {
-  for (const char* name : {"Edit1", "Button2", "Memo1", "ComboBox1", "RadioButton2", "Edit4",
-                           "Label1", "Label6"}) {
+  for (const char* name :
+       {"Edit1", "Button2", "Memo1", "ComboBox1", "RadioButton2", "Edit4", "Label1", "Label6"}) {
     EXPECT_EQ(QFontInfo(Named(*form, name)->font()).family(), "Noto Sans CJK TC") << name;
   }
 }

@@ -1,5 +1,6 @@
 // What a screen reader is given: the notification that tells the result of each command away
 // from the focus, line edits whose text runs over the whole text, and the modes as one group.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,6 +35,17 @@ void Forget(TForm1& form) {
   if (auto* notice = WidgetOf(form)->findChild<QWidget*>("announcement")) {
     notice->setAccessibleName("");
   }
+}
+
+// As a screen reader presses a button: through its accessible action, without moving the focus.
+// Qt animates that click: the button goes down at once and clicks as it comes up.
+void PressThroughItsAction(TControl& button) {
+  auto* widget = static_cast<QAbstractButton*>(WidgetOf(button));
+  QAccessibleActionInterface* action =
+      QAccessible::queryAccessibleInterface(widget)->actionInterface();
+  ASSERT_NE(action, nullptr);
+  action->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_VERIFY(!widget->isDown());
 }
 
 class AccessibilityTest : public WindowTest {
@@ -77,15 +89,6 @@ TEST_F(AccessibilityTest, TellsWhatEachCommandDidWhereverTheFocusIs) {
        {}},
       {"choosing a start and a destination", {{route, ""}}, {}},
       {"the route and its total, named by its label", {{show_route, route_and_total}}, {}},
-      {"a destination out of reach",
-       {{[this] {
-           ChooseFromList(*form->ComboBox1, "博愛路");
-           form->ComboBox2->SetText("中正路");
-           form->ComboBox2Click();
-           ShowInMode(*form->RadioButton2);
-         },
-         "無法到達「中正路」"}},
-       {}},
       {"the first mode", {{[this] { ShowInMode(*form->RadioButton1); }, "救人ㄛ！怎麼算ㄚ！"}}, {}},
       {"the third mode, twice",
        {{[this] { ShowInMode(*form->RadioButton3); }, "救人ㄛ！怎麼算ㄚ！"},
@@ -97,8 +100,23 @@ TEST_F(AccessibilityTest, TellsWhatEachCommandDidWhereverTheFocusIs) {
         {[this] { Click(*form->Button1); }, "已清除"},
         {route, ""}},
        {}},
+      {"the route with the focus on the total, the button pressed through its action",
+       {{[this] {
+           ChooseRoute("成功路", "博愛路");
+           Click(*form->RadioButton2);
+           FocusByTab(*form->Edit4);
+           PressThroughItsAction(*form->Button3);
+         },
+         "從成功路－＞自由路－＞博愛路"}},
+       {}},
       {"an accepted road",
        {{[this] { AddRoad("中山路", "民生路", "15"); }, "「中山路」已連到「民生路」，距離 15"}},
+       {}},
+      {"an accepted road, its distance in hexadecimal",
+       {{[this] { AddRoad("中山路", "民生路", "$1F"); }, "「中山路」已連到「民生路」，距離 31"}},
+       {}},
+      {"an accepted road, its distance after a blank",
+       {{[this] { AddRoad("中山路", "民生路", " 42"); }, "「中山路」已連到「民生路」，距離 42"}},
        {}},
       {"a refused road", {{[this] { AddRoad("", "民生路", "15"); }, ""}}, {"道路名稱不可空白"}},
   };

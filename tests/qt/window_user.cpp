@@ -1,6 +1,7 @@
 // The user's actions and what they see, done through the real Qt widgets with QTest.
 #include "window_user.h"
 
+#include <malloc.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <malloc.h>
 
 #include "native.h"
 #include "qt_text.h"
@@ -88,8 +88,8 @@ void ChooseFromList(TComboBox& box, const AnsiString& entry) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
   const QModelIndex index = combo->model()->index(row, 0);
   list->scrollTo(index);
-  // The list ignores a release that comes too soon after it opened, as from the click opening it.
-  QTest::qWait(QApplication::doubleClickInterval() + 20);
+  // The list ignores a release soon after it opened, as from the click that opened it, unless a
+  // press on the list came first: this click's own press makes its release count at once.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
   ASSERT_FALSE(list->window()->isVisible());
 }
@@ -131,8 +131,18 @@ void PressKey(Key key, unsigned modifiers) {
   if (QWidget* focused = Focused()) QTest::keyClick(focused, QtKey(key), QtModifiers(modifiers));
 }
 
+// A character without a key of its own comes as a key event that carries only its text.
 void TypeKeys(const std::string& keys) {
-  if (QWidget* focused = Focused()) QTest::keyClicks(focused, QString::fromStdString(keys));
+  QWidget* focused = Focused();
+  if (focused == nullptr) return;
+  for (const char32_t character : QString::fromStdString(keys).toUcs4()) {
+    const QString text = QString::fromUcs4(&character, 1);
+    if (character < 0x80) {
+      QTest::keyClick(focused, text.at(0).toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+  }
 }
 
 std::string FocusedName(const TForm& form) {
@@ -198,11 +208,11 @@ bool FontHasGlyphsFor(const TControl& control, const AnsiString& text) {
 
 bool IsEnabled(const TControl& control) { return WidgetOf(control)->isEnabled(); }
 
-bool IsReadOnly(const TEdit& field) { return static_cast<QLineEdit*>(WidgetOf(field))->isReadOnly(); }
-
-bool TakesFocus(const TControl& control) {
-  return WidgetOf(control)->focusPolicy() != Qt::NoFocus;
+bool IsReadOnly(const TEdit& field) {
+  return static_cast<QLineEdit*>(WidgetOf(field))->isReadOnly();
 }
+
+bool TakesFocus(const TControl& control) { return WidgetOf(control)->focusPolicy() != Qt::NoFocus; }
 
 std::size_t BytesInUse() {
   QApplication::processEvents();  // let Qt free what it deletes later
