@@ -12,7 +12,8 @@ namespace {
 // Qt 6.4's line edit reports its text attributes as an empty run at the asked offset; Orca takes
 // the run's end for the end of the text and speaks "中山" for 中山路. A line edit has one
 // attribute run, its whole text; the rest is answered as Qt's own line edit answers it, through
-// the line edit's public interface.
+// the line edit's public interface. A Qt whose QAccessibleLineEdit::attributes gives the run
+// around the offset lets this class go.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {

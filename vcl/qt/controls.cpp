@@ -203,8 +203,10 @@ TComboBox::TComboBox(TForm& form, const AnsiString& name)
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);  // completing typed text would choose entries behind the user's back
-  // Enter in the field and leaving it both finish the editing, which would pick the entry whose
-  // text was typed: only a choice from the list counts.
+  // Enter in the field and leaving it both finish the editing, and Qt 6.4's editable box answers
+  // that (QComboBoxPrivate's editingFinished slot, connected by setEditable) by making the entry
+  // whose text was typed current and raising activated: only a choice from the list counts. A Qt
+  // whose box no longer activates on finished editing lets this line go.
   QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
   QObject::connect(box, &QComboBox::activated, box, [this] { Dispatch(OnClick); });
 }
