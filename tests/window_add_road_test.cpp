@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "network_dump.h"
-#include "network_model.h"
+#include "network_snapshot.h"
+#include "road_lookup.h"
 #include "window_user.h"
 
 namespace {
@@ -12,10 +12,10 @@ namespace {
 using Entries = std::vector<AnsiString>;
 
 TEST_F(WindowTest, TheInitialTextsAreNoDistance) {
-  const std::string before = DumpNetwork(form->RoadNetwork());
+  const NetworkState before = Snapshot(form->RoadNetwork());
   Click(*form->Button2);
   EXPECT_EQ(shown, Entries{"'Edit3' is not a valid integer value"});
-  EXPECT_EQ(DumpNetwork(form->RoadNetwork()), before);
+  EXPECT_EQ(Snapshot(form->RoadNetwork()), before);
 }
 
 TEST_F(WindowTest, ANewRoadIsOfferedAfterTheRoadItHangsFrom) {
@@ -96,10 +96,10 @@ TEST_F(WindowTest, RefusesABadRoadAndChangesNothing) {
   for (const RefusalRow& row : kRefusals) {
     SCOPED_TRACE(row.title);
     shown.clear();
-    const std::string before = DumpNetwork(form->RoadNetwork());
+    const NetworkState before = Snapshot(form->RoadNetwork());
     AddRoad(row.road, row.target, row.distance);
     EXPECT_EQ(shown, Entries{row.message});
-    EXPECT_EQ(DumpNetwork(form->RoadNetwork()), before);
+    EXPECT_EQ(Snapshot(form->RoadNetwork()), before);
   }
 }
 

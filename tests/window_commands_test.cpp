@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "built_in_destinations.h"
-#include "network_dump.h"
+#include "network_snapshot.h"
 #include "window_user.h"
 
 namespace {
@@ -130,7 +130,7 @@ TEST_F(WindowTest, HintsWhatToChooseBeforeThereIsARoute) {
 }
 
 TEST_F(WindowTest, TypingOrEnterInABoxChoosesNothing) {
-  const std::string before = DumpNetwork(form->RoadNetwork());
+  const NetworkState before = Snapshot(form->RoadNetwork());
   FocusByTab(*form->ComboBox1);
   PressKey(Key::kA, kControl);
   TypeKeys("x");
@@ -142,7 +142,7 @@ TEST_F(WindowTest, TypingOrEnterInABoxChoosesNothing) {
   EXPECT_TRUE(EntriesOf(*form->ComboBox2).empty());
   EXPECT_EQ(form->ComboBox2->Text(), "請選擇目的道路");
   EXPECT_EQ(EntriesOf(*form->ComboBox1).size(), 6u);  // nothing typed became an entry
-  EXPECT_EQ(DumpNetwork(form->RoadNetwork()), before);
+  EXPECT_EQ(Snapshot(form->RoadNetwork()), before);
 }
 
 // Completing typed text would put a road into the box that the user never chose, and choose none.

@@ -3,6 +3,7 @@
 #include "add_road.h"
 #include "exception.h"
 #include "int_conversion.h"
+#include "route_text.h"
 #include "walks.h"
 
 TForm1* Form1 = nullptr;
@@ -12,15 +13,6 @@ namespace {
 const AnsiString kCangjie = "中文 (繁體) - 新倉頡";
 const TFont kFont16{"MS Sans Serif", -16};
 const TFont kFont13{"MS Sans Serif", -13};
-
-AnsiString RouteText(const RoadNameList& route) {
-  AnsiString text = "從";
-  for (std::size_t i = 0; i < route.nodes.size(); ++i) {
-    if (i > 0) text += "－＞";
-    text += route.nodes[i].name;
-  }
-  return text;
-}
 
 AnsiString RefusalMessage(AddRoadResult result, const AnsiString& road, const AnsiString& target) {
   switch (result) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
+
+#include "road_lookup.h"
 
 bool Leads(const DList& from, const DList& to) {
   std::set<const DList*> seen;
@@ -17,20 +20,6 @@ bool Leads(const DList& from, const DList& to) {
   return false;
 }
 
-namespace {
-
-std::string TargetName(std::int32_t distance, const DList* target) {
-  return distance == 0 ? std::string() : target->name;
-}
-
-}  // namespace
-
-const DList* FindByName(const Network& network, const std::string& name) {
-  const auto found = std::find_if(network.roads.begin(), network.roads.end(),
-                                  [&](const DList& road) { return road.name == name; });
-  return found == network.roads.end() ? nullptr : &*found;
-}
-
 AddRoadResult ExpectedAddRoad(const Network& network, const std::string& road_name,
                               const std::string& target_name, std::int32_t distance) {
   if (road_name.empty() || target_name.empty()) return AddRoadResult::kEmptyName;
@@ -43,16 +32,6 @@ AddRoadResult ExpectedAddRoad(const Network& network, const std::string& road_na
   return AddRoadResult::kConnected;
 }
 
-NetworkState Snapshot(const Network& network) {
-  NetworkState state;
-  if (network.FirstRoad != nullptr) state.first_road = network.FirstRoad->name;
-  for (const DList& road : network.roads) {
-    state.roads.push_back({road.name, road.left_dist, TargetName(road.left_dist, road.left),
-                           road.right_dist, TargetName(road.right_dist, road.right)});
-  }
-  return state;
-}
-
 NetworkState Connected(NetworkState state, const std::string& road_name,
                        const std::string& target_name, std::int32_t distance) {
   const auto named = [&](const std::string& name) {
@@ -61,6 +40,7 @@ NetworkState Connected(NetworkState state, const std::string& road_name,
   };
   if (named(target_name) == state.roads.end()) {
     RoadState created;
+    created.number = static_cast<std::int32_t>(state.roads.size()) + 1;
     created.name = target_name;
     state.roads.push_back(created);
   }
