@@ -12,6 +12,7 @@
 #include "map_geometry.h"
 #include "map_layout.h"
 #include "network_fixture.h"
+#include "network_map.h"
 #include "walks.h"
 
 namespace {
@@ -73,6 +74,7 @@ struct MapCase {
   Builder build;
   bool needs_no_crossing;
   std::vector<ExpectedLeg> route;  // written out where it is short; else the search's own legs
+  bool window_view = false;        // the roads the window draws rather than all of them
 };
 
 const MapCase kMapCases[] = {
@@ -87,6 +89,12 @@ const MapCase kMapCases[] = {
     {"a chain of forks of 1,000", Generated(Shape::kForks, 1000), true, {}},
     {"a chain of diamonds of 1,000", Generated(Shape::kDiamonds, 1000), true, {}},
     {"1,000 roads in wide random layers", Generated(Shape::kLayered, 1000), false, {}},
+    // Roads that lead into the route, with nothing drawn before them: many roads to start from.
+    {"the window's view of 1,000 roads in wide random layers",
+     Generated(Shape::kLayered, 1000),
+     false,
+     {},
+     true},
 };
 
 using Leg = std::pair<const DList*, Slot>;
@@ -114,9 +122,11 @@ TEST(MapLayout, KeepsItsRulesOnEveryShape) {
     const std::string destination = row.build(network);
     ChooseStart(network, network.FirstRoad->name);
     ASSERT_TRUE(SearchRoute(network, network.StartRoad, destination));
-    const MapLayout layout = LayoutMap(AllRoads(network), RouteOf(network), kMetrics);
+    const std::vector<const DList*> drawn =
+        row.window_view ? RoadsToDraw(network, RouteOf(network)) : AllRoads(network);
+    const MapLayout layout = LayoutMap(drawn, RouteOf(network), kMetrics);
 
-    ASSERT_EQ(layout.roads.size(), network.roads.size());
+    ASSERT_EQ(layout.roads.size(), drawn.size());
     EXPECT_EQ(FirstOverlap(layout), "");
     EXPECT_EQ(FirstMisdrawnConnection(layout), "");
     EXPECT_EQ(FirstCurveThroughABox(layout), "");
@@ -144,7 +154,9 @@ TEST(MapLayout, KeepsItsRulesOnEveryShape) {
     row.build(again);
     ChooseStart(again, again.FirstRoad->name);
     SearchRoute(again, again.StartRoad, destination);
-    EXPECT_EQ(Describe(LayoutMap(AllRoads(again), RouteOf(again), kMetrics)), Describe(layout));
+    const std::vector<const DList*> drawn_again =
+        row.window_view ? RoadsToDraw(again, RouteOf(again)) : AllRoads(again);
+    EXPECT_EQ(Describe(LayoutMap(drawn_again, RouteOf(again), kMetrics)), Describe(layout));
   }
 }
 
