@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kSweeps = 4;  // later sweeps seldom win much
+constexpr int kSweeps = 3;  // odd, so that the last sweep goes down
 
 Adjacency Links(std::size_t node_count, const std::vector<std::pair<int, int>>& links) {
   Adjacency adjacency{std::vector<int>(node_count + 1, 0), std::vector<int>(links.size())};
@@ -32,60 +32,6 @@ std::vector<int> LongestPathLayers(const RankGraph& graph, int road_count) {
   return layer;
 }
 
-// In the order of a depth-first walk from each road no connection leads to, first connections
-// first: a tree drawn so has no crossing.
-void OrderDepthFirst(RankGraph& graph, int road_count) {
-  std::vector<int> filled(graph.rank_begin.begin(), graph.rank_begin.end() - 1);
-  const auto place = [&](int node) {
-    const int r = graph.rank[node];
-    graph.position[node] = filled[r] - graph.rank_begin[r];
-    graph.order[filled[r]++] = node;
-  };
-  std::vector<bool> placed(road_count, false);
-  std::vector<std::pair<int, int>> stack;  // a road and its next connection
-  for (int source = 0; source < road_count; ++source) {
-    if (!graph.before.Of(source).empty()) continue;
-    placed[source] = true;
-    place(source);
-    stack.push_back({source, graph.out_begin[source]});
-    while (!stack.empty()) {
-      const auto [road, next] = stack.back();
-      if (next == graph.out_begin[road + 1]) {
-        stack.pop_back();
-        continue;
-      }
-      ++stack.back().second;
-      const RankEdge& edge = graph.edges[next];
-      for (int hop = 0; hop < edge.hops; ++hop) place(edge.first_hop + hop);
-      if (placed[edge.to]) continue;
-      placed[edge.to] = true;
-      place(edge.to);
-      stack.push_back({edge.to, graph.out_begin[edge.to]});
-    }
-  }
-}
-
-long long Crossings(const RankGraph& graph, std::vector<int>& ends, std::vector<int>& tree) {
-  long long crossings = 0;
-  for (int r = 0; r + 1 < graph.RankCount(); ++r) {
-    ends.clear();
-    for (int node : graph.Nodes(r)) {
-      const std::size_t first = ends.size();
-      for (int to : graph.next.Of(node)) ends.push_back(graph.position[to]);
-      std::sort(ends.begin() + static_cast<std::ptrdiff_t>(first), ends.end());
-    }
-    // Each link crosses the earlier ones that end further down: counted with a Fenwick tree.
-    tree.assign(graph.Nodes(r + 1).size() + 1, 0);
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-      int not_below = 0;
-      for (int k = ends[i] + 1; k > 0; k -= k & -k) not_below += tree[k];
-      crossings += static_cast<long long>(i) - not_below;
-      for (int k = ends[i] + 1; k < static_cast<int>(tree.size()); k += k & -k) ++tree[k];
-    }
-  }
-  return crossings;
-}
-
 // Orders a rank by the mean position of each node's neighbours on the rank swept from; a node
 // without any keeps its place.
 void SortByBarycentre(RankGraph& graph, int r, const Adjacency& side,
@@ -109,28 +55,21 @@ void SortByBarycentre(RankGraph& graph, int r, const Adjacency& side,
   }
 }
 
-// Barycentre sweeps down and up, keeping the order with the fewest crossings.
+// Sweeps down, up and down again. A sweep down orders each rank by the rank before it, which
+// leaves a tree, whose roads have one way in each, with no crossing; a sweep up can cross it.
 void ReduceCrossings(RankGraph& graph) {
-  std::vector<int> ends, tree, scratch;
-  long long fewest = Crossings(graph, ends, tree);
-  std::vector<int> best = graph.position;
   std::vector<std::pair<double, int>> keys;
-  for (int sweep = 0; sweep < kSweeps && fewest > 0; ++sweep) {
+  std::vector<int> scratch;
+  for (int sweep = 0; sweep < kSweeps; ++sweep) {
     if (sweep % 2 == 0) {
-      for (int r = 1; r < graph.RankCount(); ++r)
+      for (int r = 1; r < graph.RankCount(); ++r) {
         SortByBarycentre(graph, r, graph.before, keys, scratch);
+      }
     } else {
-      for (int r = graph.RankCount() - 2; r >= 0; --r)
+      for (int r = graph.RankCount() - 2; r >= 0; --r) {
         SortByBarycentre(graph, r, graph.next, keys, scratch);
+      }
     }
-    if (const long long crossings = Crossings(graph, ends, tree); crossings < fewest) {
-      fewest = crossings;
-      best = graph.position;
-    }
-  }
-  graph.position = std::move(best);
-  for (std::size_t node = 0; node < graph.rank.size(); ++node) {
-    graph.order[graph.rank_begin[graph.rank[node]] + graph.position[node]] = static_cast<int>(node);
   }
 }
 
@@ -186,9 +125,15 @@ RankGraph BuildRankGraph(std::span<const DList* const> roads, const RoadIndex& i
   graph.rank_begin.assign(rank_count + 1, 0);
   for (int r : graph.rank) ++graph.rank_begin[r + 1];
   for (int r = 0; r < rank_count; ++r) graph.rank_begin[r + 1] += graph.rank_begin[r];
+  // First in the order the roads and connections were made.
   graph.position.assign(node_count, 0);
   graph.order.assign(node_count, 0);
-  OrderDepthFirst(graph, road_count);
+  std::vector<int> filled(graph.rank_begin.begin(), graph.rank_begin.end() - 1);
+  for (std::size_t node = 0; node < node_count; ++node) {
+    const int r = graph.rank[node];
+    graph.position[node] = filled[r] - graph.rank_begin[r];
+    graph.order[filled[r]++] = static_cast<int>(node);
+  }
   ReduceCrossings(graph);
   return graph;
 }

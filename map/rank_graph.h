@@ -50,6 +50,6 @@ struct RankGraph {
   }
 };
 
-// Longest-path layers, then an order of each rank with few crossings: none for a tree, and none
-// for shapes a depth-first walk draws without any. The roads must have no cycle.
+// Longest-path layers, then barycentre sweeps that order each rank with few crossings, none for a
+// tree. The roads must have no cycle.
 RankGraph BuildRankGraph(std::span<const DList* const> roads, const RoadIndex& index);

@@ -1,7 +1,9 @@
 // The map's geometry, not its pixels: the rules every layout keeps, on the shapes the window meets.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -55,14 +57,33 @@ std::string BuiltInWithASecondConnection(Network& network) {
 }
 
 // Fifteen roads, each but the last eight forking into two new ones, through the add-road command.
+// The later branches get their roads first, so that the order the roads were made in crosses.
 std::string Tree(Network& network) {
   network.FirstRoad = &CreateRoad(network, "T0");
-  for (int i = 0; i < 7; ++i) {
+  for (int i : {0, 2, 1, 6, 5, 4, 3}) {
     for (int child : {2 * i + 1, 2 * i + 2}) {
       AddRoad(network, "T" + std::to_string(i), "T" + std::to_string(child), 1 + child % 3);
     }
   }
   return "T12";
+}
+
+// Forty roads, each hung from a road chosen at random among those with a free slot: a sweep that
+// orders a rank by the rank after it can cross such a tree.
+std::string RandomTree(Network& network) {
+  std::mt19937 random(7);  // the engine's numbers are the same everywhere; a distribution's are not
+  network.FirstRoad = &CreateRoad(network, "R0");
+  std::vector<std::string> open{"R0"};
+  std::string last;
+  for (int i = 1; i < 40; ++i) {
+    const std::size_t from = random() % open.size();
+    last = "R" + std::to_string(i);
+    AddRoad(network, open[from], last, static_cast<std::int32_t>(1 + random() % 9));
+    if (IsFork(RoadNamed(network, open[from])))
+      open.erase(open.begin() + static_cast<std::ptrdiff_t>(from));
+    open.push_back(last);
+  }
+  return last;
 }
 
 Builder Generated(Shape shape, int roads) {
@@ -84,6 +105,7 @@ const MapCase kMapCases[] = {
      true,
      {{"成功路", Slot::kSecond}, {"自由路", Slot::kFirst}}},
     {"a tree", Tree, true, {{"T0", Slot::kSecond}, {"T2", Slot::kFirst}, {"T5", Slot::kSecond}}},
+    {"a tree grown in a random order", RandomTree, true, {}},
     {"100 roads in wide random layers", Generated(Shape::kLayered, 100), false, {}},
     {"a chain of 1,000", Generated(Shape::kChain, 1000), true, {}},
     {"a chain of forks of 1,000", Generated(Shape::kForks, 1000), true, {}},
