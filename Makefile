@@ -6,7 +6,8 @@ JOBS ?= $(shell nproc)
 WARNINGS_AS_ERRORS ?= OFF
 
 .PHONY: all build build-tests test test-desktop test-long test-sanitize fuzz benchmarks bench run \
-  screenshot package windows windows-tests test-windows test-fresh format format-check clean
+  screenshot package test-package windows windows-tests test-windows test-fresh format \
+  format-check clean
 
 all: build
 
@@ -74,12 +75,21 @@ screenshot: build
 
 # The Debian package, built in a directory of its own: $(PACKAGE_DIR)/roadroute_<version>_<arch>.deb.
 # A user's build: a new compiler's warnings stay warnings.
+# ROADROUTE_MAINTAINER='Name <address>' sets the package's Maintainer, kept in the build's cache.
 PACKAGE_DIR ?= build-package
 package:
 	@scripts/install-deps test
 	@scripts/configure $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF \
+	  $(if $(ROADROUTE_MAINTAINER),"-DROADROUTE_MAINTAINER=$(ROADROUTE_MAINTAINER)")
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
+
+# The package as a distribution would check it: lintian, appstreamcli and desktop-file-validate,
+# failing on any error or warning. Older packages go first, so that only this build's is checked.
+test-package:
+	rm -f $(PACKAGE_DIR)/roadroute_*.deb
+	@$(MAKE) --no-print-directory package
+	tests/package_lint.sh $(PACKAGE_DIR)/roadroute_*.deb
 
 # The Windows side, cross-built with mingw-w64 into $(WINDOWS_DIR); its tests run under Wine in a
 # private session (tests/wine/in-session): an Xvfb with openbox, a Wine prefix and its wineserver.

@@ -11,6 +11,7 @@
 
 #include "add_road.h"
 #include "generated_networks.h"
+#include "route_text.h"
 #include "walks.h"
 
 namespace {
@@ -41,16 +42,6 @@ Subject& Generated(Shape shape, int roads) {
   return *subject;
 }
 
-// The route as the show command writes it into the memo.
-std::string RouteText(const std::vector<std::string>& names) {
-  std::string text = "從";
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += "－＞";
-    text += names[i];
-  }
-  return text;
-}
-
 void StartSelection(benchmark::State& state, Subject& subject) {
   Network& network = subject.network;
   const std::string start = network.FirstRoad->name;
@@ -77,7 +68,7 @@ void Show(benchmark::State& state, Subject& subject) {
   ChooseStart(network, network.FirstRoad->name);
   SearchRoute(network, network.StartRoad, subject.deepest->name);
   for (auto _ : state) {
-    std::string route = RouteText(ReadRoadList(network.RoadList));
+    std::string route = RouteText(network.RoadList);
     std::string total = std::to_string(network.TotalDistance);
     benchmark::DoNotOptimize(route);
     benchmark::DoNotOptimize(total);

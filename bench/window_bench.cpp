@@ -2,7 +2,8 @@
 // the handler, the network work and the widgets it fills, with the events that follow it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QByteArray>
+#include <QtGlobal>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "Unit1.h"
 #include "application.h"
+#include "application_settings.h"
 #include "generated_networks.h"
 #include "window_actions.h"
 
@@ -77,36 +79,32 @@ WindowSubject& BuiltIn() {
   return *subject;
 }
 
-int EntryIndex(TComboBox& box, const AnsiString& entry) {
-  return ComboOf(box)->findText(QString::fromStdString(entry), Qt::MatchExactly);
-}
-
 void StartSelection(benchmark::State& state, WindowSubject& subject) {
   TForm1& form = *subject.form;
   for (auto _ : state) {
     Pick(*form.ComboBox1, 0);
-    QApplication::processEvents();
+    ProcessEvents();
   }
 }
 
 void DestinationSelection(benchmark::State& state, WindowSubject& subject) {
   TForm1& form = *subject.form;
   Pick(*form.ComboBox1, 0);
-  const int deepest = EntryIndex(*form.ComboBox2, subject.deepest);
+  const int deepest = FindEntry(*form.ComboBox2, subject.deepest);
   for (auto _ : state) {
     Pick(*form.ComboBox2, deepest);
-    QApplication::processEvents();
+    ProcessEvents();
   }
 }
 
 void Show(benchmark::State& state, WindowSubject& subject) {
   TForm1& form = *subject.form;
   Pick(*form.ComboBox1, 0);
-  Pick(*form.ComboBox2, EntryIndex(*form.ComboBox2, subject.deepest));
+  Pick(*form.ComboBox2, FindEntry(*form.ComboBox2, subject.deepest));
   Press(*form.RadioButton2);
   for (auto _ : state) {
     Press(*form.Button3);
-    QApplication::processEvents();
+    ProcessEvents();
   }
 }
 
@@ -116,7 +114,7 @@ void AddNewRoad(benchmark::State& state, WindowSubject& subject) {
   for (auto _ : state) {
     const AnsiString road = subject.deepest + "之一";
     AddRoadThroughWindow(form, subject.deepest, road, 20);
-    QApplication::processEvents();
+    ProcessEvents();
     subject.deepest = road;
   }
 }
@@ -164,6 +162,7 @@ void Register() {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication application(argc, argv);
+  ApplyProgramSettings(application);
   Application->Initialize();
   Register();
   benchmark::Initialize(&argc, argv);

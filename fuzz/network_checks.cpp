@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "network_model.h"
+#include "road_lookup.h"
 #include "walks.h"
 
 namespace {

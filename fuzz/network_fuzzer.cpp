@@ -8,6 +8,7 @@
 // higher byte followed by a 32-bit little-endian value.
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "network.h"
 #include "network_checks.h"
 #include "network_model.h"
+#include "road_lookup.h"
 #include "walks.h"
 
 namespace {
@@ -71,8 +73,13 @@ void AddARoad(Session& session, ByteReader& input) {
            std::to_string(static_cast<int>(expected)));
   }
   const bool connected = result == AddRoadResult::kConnected;
-  if (Snapshot(network) != (connected ? Connected(before, road, target, distance) : before)) {
-    Broken(command + (connected ? " connected wrongly" : " was refused but changed the network"));
+  const NetworkState wanted = connected ? Connected(before, road, target, distance) : before;
+  const NetworkState after = Snapshot(network);
+  if (after != wanted) {
+    std::ostringstream states;
+    states << "\nwanted:\n" << wanted << "found:\n" << after;
+    Broken(command + (connected ? " connected wrongly" : " was refused but changed the network") +
+           states.str());
   }
 }
 

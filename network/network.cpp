@@ -7,6 +7,10 @@ DList& CreateRoad(Network& network, const std::string& name) {
   return road;
 }
 
+const DList& OwnRoad(const Network& network, const DList& road) {
+  return network.roads[static_cast<std::size_t>(road.number) - 1];
+}
+
 void BuildNetwork(Network& network, const std::function<void(const std::string&)>& on_road) {
   static const char* const kNames[] = {"成功路", "自由路", "博愛路", "中正路", "仁愛路", "中山路"};
   DList* road[6];

@@ -13,7 +13,15 @@
 struct DeferredBranch {
   DList* road = nullptr;
   const DList* fork_road = nullptr;
-  std::int64_t sofar = 0;  // route length up to and including the connection into road
+  Slot slot = Slot::kFirst;  // fork_road's connection into road
+  std::int64_t sofar = 0;    // route length up to and including the connection into road
+};
+
+// One leg of a route by the connection it took: two connections may join the same two roads, and
+// the names alone do not tell which of them a route follows.
+struct RouteLeg {
+  const DList* road = nullptr;  // the road the leg leaves, the network's own and never StartRoad
+  Slot slot = Slot::kFirst;
 };
 
 // Everything the program knows, owned by the window; each test starts from a fresh one.
@@ -21,6 +29,11 @@ struct Network {
   std::deque<DList> roads;  // owns every road; a deque keeps references valid as it grows
   DList* FirstRoad = nullptr;
   RoadNameList RoadList;
+  // The route RoadList names, by connection: its first road, and RouteLegs[i] from the route's
+  // road i to road i + 1. A route search sets them; a start selection, whose destinations take
+  // RoadList's place, leaves no route (RouteStart none, no leg).
+  const DList* RouteStart = nullptr;
+  std::vector<RouteLeg> RouteLegs;
   std::vector<DeferredBranch> Deferred;  // the latest walk's, in the order it passed its forks
   std::int64_t TotalDistance = 0;
   DList StartRoad;  // a copy of the chosen start road; route searches begin here
@@ -32,6 +45,9 @@ struct Network {
 
 // A new dead end. Names are not checked here: callers keep them unique.
 DList& CreateRoad(Network& network, const std::string& name);
+
+// The network's own record of a road, or of the road StartRoad copies: the copy shares its number.
+const DList& OwnRoad(const Network& network, const DList& road);
 
 // Creates the six built-in roads and hands each name, in order, to on_road.
 void BuildNetwork(Network& network, const std::function<void(const std::string&)>& on_road);

@@ -14,6 +14,16 @@ struct DList {
   DList* right = nullptr;
 };
 
+// A road's first (left) or second (right) connection.
+enum class Slot : unsigned char { kFirst, kSecond };
+
+inline std::int32_t SlotDistance(const DList& road, Slot slot) {
+  return slot == Slot::kFirst ? road.left_dist : road.right_dist;
+}
+inline DList* SlotTarget(const DList& road, Slot slot) {
+  return slot == Slot::kFirst ? road.left : road.right;
+}
+
 inline bool IsDeadEnd(const DList& road) { return road.left_dist == 0 && road.right_dist == 0; }
 inline bool IsFork(const DList& road) { return road.left_dist != 0 && road.right_dist != 0; }
 

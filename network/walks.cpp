@@ -6,25 +6,21 @@
 
 namespace {
 
-// Where a walk goes on from a road that is not a dead end, and the branch it passes over.
+// The connection a walk goes on by from a road that is not a dead end; at a fork it passes over
+// the other one.
 struct Onward {
-  DList* taken = nullptr;
-  std::int32_t taken_dist = 0;
-  DList* passed_over = nullptr;  // set at a fork only
-  std::int32_t passed_over_dist = 0;
+  Slot taken;
+  bool passes_over = false;  // at a fork, the other slot
 };
 
 enum class AtFork { kFirst, kShorter };
 
-Onward OnwardFrom(DList& road, AtFork rule) {
-  if (!IsFork(road)) {
-    if (road.left_dist != 0) return {road.left, road.left_dist};
-    return {road.right, road.right_dist};
-  }
-  if (rule == AtFork::kShorter && road.left_dist > road.right_dist) {
-    return {road.right, road.right_dist, road.left, road.left_dist};
-  }
-  return {road.left, road.left_dist, road.right, road.right_dist};
+Slot Other(Slot slot) { return slot == Slot::kFirst ? Slot::kSecond : Slot::kFirst; }
+
+Onward OnwardFrom(const DList& road, AtFork rule) {
+  if (!IsFork(road)) return {road.left_dist != 0 ? Slot::kFirst : Slot::kSecond};
+  if (rule == AtFork::kShorter && road.left_dist > road.right_dist) return {Slot::kSecond, true};
+  return {Slot::kFirst, true};
 }
 
 struct Move {
@@ -37,13 +33,15 @@ struct Move {
 // exponential on networks whose routes share sub-routes. Defers the branch passed over.
 Move Advance(Network& network, Visits& visits, DList& road, AtFork rule) {
   const Onward onward = OnwardFrom(road, rule);
-  if (onward.passed_over != nullptr) {
-    network.Deferred.push_back(
-        {onward.passed_over, &road, network.TotalDistance + onward.passed_over_dist});
+  if (onward.passes_over) {
+    const Slot passed_over = Other(onward.taken);
+    network.Deferred.push_back({SlotTarget(road, passed_over), &road, passed_over,
+                                network.TotalDistance + SlotDistance(road, passed_over)});
   }
-  if (visits.Passed(*onward.taken)) return {};
-  visits.Pass(*onward.taken, &road);
-  return {onward.taken, onward.taken_dist};
+  DList& taken = *SlotTarget(road, onward.taken);
+  if (visits.Passed(taken)) return {};
+  visits.Pass(taken, &road, onward.taken);
+  return {&taken, SlotDistance(road, onward.taken)};
 }
 
 DList& FindRoadWalk(Network& network, DList& from, const std::string& sought, Visits& visits) {
@@ -68,15 +66,26 @@ void CollectWalk(Network& network, DList& from, const std::string& start, Visits
   AddDestination(network.RoadList, *current);
 }
 
+// Appends a road the search has passed to the route, and the connection it was reached by as the
+// route's last leg: the route follows the reached-from links, so that connection leaves the road
+// before it. The route's first road has no leg.
+void AppendRouteRoad(Network& network, const Visits& visits, const DList& road) {
+  AppendToRoute(network.RoadList, road);
+  if (network.RouteLegs.size() + 1 < network.RoadList.nodes.size()) {
+    network.RouteLegs.push_back(
+        {&OwnRoad(network, *visits.ReachedFrom(road)), visits.ReachedBy(road)});
+  }
+}
+
 DList& RouteWalk(Network& network, DList& from, const std::string& destination, Visits& visits) {
   network.Deferred.clear();
-  AppendToRoute(network.RoadList, from);
+  AppendRouteRoad(network, visits, from);
   DList* current = &from;
   while (!IsDeadEnd(*current) && current->name != destination) {
     const Move move = Advance(network, visits, *current, AtFork::kShorter);
     if (move.road == nullptr) break;
     network.TotalDistance += move.distance;
-    AppendToRoute(network.RoadList, *move.road);
+    AppendRouteRoad(network, visits, *move.road);
     current = move.road;
   }
   return *current;
@@ -91,7 +100,7 @@ bool ResumeDeferred(Network& network, Visits& visits, Resume resume) {
     const DeferredBranch branch = pending.back();
     pending.pop_back();
     if (visits.Passed(*branch.road)) continue;
-    visits.Pass(*branch.road, branch.fork_road);
+    visits.Pass(*branch.road, branch.fork_road, branch.slot);
     if (resume(branch)) return true;
     pending.insert(pending.end(), network.Deferred.rbegin(), network.Deferred.rend());
   }
@@ -101,15 +110,18 @@ bool ResumeDeferred(Network& network, Visits& visits, Resume resume) {
 // Makes the route end at fork. The route always follows the roads' reached-from links, so only
 // the part between the route's last road on fork's own path and fork needs to be appended.
 // missing is scratch space, kept by the caller so that a search allocates it only once.
-void RewindRouteTo(RoadNameList& route, const DList& fork, const Visits& visits,
+void RewindRouteTo(Network& network, const DList& fork, const Visits& visits,
                    std::vector<const DList*>& missing) {
   missing.clear();
   const DList* road = &fork;
-  while (!CutRouteAfter(route, *road)) {
+  while (!CutRouteAfter(network.RoadList, *road)) {
     missing.push_back(road);
     road = visits.ReachedFrom(*road);
   }
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it) AppendToRoute(route, **it);
+  network.RouteLegs.resize(network.RoadList.nodes.size() - 1);
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    AppendRouteRoad(network, visits, **it);
+  }
 }
 
 }  // namespace
@@ -146,13 +158,15 @@ DList& FindRoadResuming(Network& network, const std::string& sought) {
 
 bool SearchRoute(Network& network, DList& start, const std::string& destination) {
   ResetRoadList(network.RoadList);
+  network.RouteStart = &OwnRoad(network, start);
+  network.RouteLegs.clear();
   network.TotalDistance = 0;
   Visits visits(network);
   visits.Pass(start, nullptr);
   if (RouteWalk(network, start, destination, visits).name == destination) return true;
   std::vector<const DList*> missing;
   return ResumeDeferred(network, visits, [&](const DeferredBranch& branch) {
-    RewindRouteTo(network.RoadList, *branch.fork_road, visits, missing);
+    RewindRouteTo(network, *branch.fork_road, visits, missing);
     network.TotalDistance = branch.sofar;
     return RouteWalk(network, *branch.road, destination, visits).name == destination;
   });
@@ -160,6 +174,8 @@ bool SearchRoute(Network& network, DList& start, const std::string& destination)
 
 void ChooseStart(Network& network, const std::string& start) {
   ResetRoadList(network.RoadList);
+  network.RouteStart = nullptr;
+  network.RouteLegs.clear();
   DList& road = FindRoadResuming(network, start);
   network.StartRoad = road;
   Visits visits(network);
@@ -168,7 +184,7 @@ void ChooseStart(Network& network, const std::string& start) {
   const std::vector<DeferredBranch> saved = network.Deferred;
   for (const DeferredBranch& branch : saved) {
     if (visits.Passed(*branch.road)) continue;
-    visits.Pass(*branch.road, branch.fork_road);
+    visits.Pass(*branch.road, branch.fork_road, branch.slot);
     CollectWalk(network, *branch.road, start, visits);
   }
 }

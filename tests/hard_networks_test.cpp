@@ -262,6 +262,9 @@ TEST_F(CombWithOneTail, RoutesToTheLastTooth) {
   EXPECT_EQ(route[kTeeth - 1], Name("幹", kTeeth - 1));
   EXPECT_EQ(route.back(), Name("齒", kTeeth - 1));
   EXPECT_EQ(network.TotalDistance, kTeeth - 1 + 2);
+  ASSERT_EQ(network.RouteLegs.size(), std::size_t{kTeeth});
+  EXPECT_EQ(network.RouteLegs.back().road->name, Name("幹", kTeeth - 1));
+  EXPECT_EQ(network.RouteLegs.back().slot, Slot::kSecond);
 }
 
 TEST_F(CombWithOneTail, OffersEveryRoadOnce) {

@@ -15,38 +15,25 @@ const std::vector<std::string> kTabOrder = {
     "Edit1",   "Edit2",        "Edit3",        "Button2",      "Memo1",   "ComboBox1", "ComboBox2",
     "Button1", "RadioButton1", "RadioButton2", "RadioButton3", "Button3", "Edit4"};
 
-std::string FocusedName() {
-  const QWidget* focused = QApplication::focusWidget();
-  return focused == nullptr ? "(nothing)" : focused->objectName().toStdString();
-}
-
-// A key goes where the keyboard sends it: to the widget that has the focus.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* focused = QApplication::focusWidget();
-  ASSERT_NE(focused, nullptr);
-  QTest::keyClick(focused, key, modifiers);
-}
-
-void PressAll(const std::vector<Qt::Key>& keys) {
-  for (const Qt::Key key : keys) Press(key);
+void PressAll(const std::vector<Key>& keys) {
+  for (const Key key : keys) PressKey(key);
 }
 
 // Moves on with Tab until the control has the focus; one round of the form at most.
 void TabTo(const TControl& control) {
   for (std::size_t tabs = 0; tabs < kTabOrder.size(); ++tabs) {
-    if (QApplication::focusWidget() == control.Widget()) return;
-    Press(Qt::Key_Tab);
+    if (FocusedName(control.Owner()) == control.Name()) return;
+    PressKey(Key::kTab);
   }
-  ASSERT_EQ(QApplication::focusWidget(), control.Widget())
-      << "Tab never reaches " << control.Widget()->objectName().toStdString();
+  ASSERT_EQ(FocusedName(control.Owner()), control.Name()) << "Tab never reaches it";
 }
 
 // The controls that one round of Tab, or of Shift+Tab, passes, from the focused one on.
-std::vector<std::string> WalkOneRound(Qt::KeyboardModifiers modifiers) {
+std::vector<std::string> WalkOneRound(const TForm& form, unsigned modifiers) {
   std::vector<std::string> visited;
   for (std::size_t step = 0; step < kTabOrder.size(); ++step) {
-    visited.push_back(FocusedName());
-    Press(Qt::Key_Tab, modifiers);
+    visited.push_back(FocusedName(form));
+    PressKey(Key::kTab, modifiers);
   }
   return visited;
 }
@@ -64,12 +51,11 @@ class KeyboardTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     if (HasFatalFailure()) return;
-    form->Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    Activate(*form);
   }
 };
 
-TEST_F(KeyboardTest, OpensWithTheFocusOnTheFirstControl) { EXPECT_EQ(FocusedName(), "Edit1"); }
+TEST_F(KeyboardTest, OpensWithTheFocusOnTheFirstControl) { EXPECT_EQ(FocusedName(*form), "Edit1"); }
 
 // Qt's radio buttons would share one tab stop that follows the focus around their group; so every
 // walk goes round twice, and again with each mode checked.
@@ -77,23 +63,23 @@ TEST_F(KeyboardTest, TabAndShiftTabWalkTheControlsInTheLayoutOrder) {
   const std::vector<std::string> backward(kTabOrder.rbegin(), kTabOrder.rend());
   for (TRadioButton* checked : {static_cast<TRadioButton*>(nullptr), form->RadioButton1,
                                 form->RadioButton2, form->RadioButton3}) {
-    SCOPED_TRACE(checked == nullptr ? "no mode" : checked->Widget()->objectName().toStdString());
+    SCOPED_TRACE(checked == nullptr ? "no mode" : checked->Name());
     if (checked != nullptr) checked->SetChecked(true);
-    form->Edit1->Widget()->setFocus(Qt::TabFocusReason);
+    FocusByTab(*form->Edit1);
     for (int round = 1; round <= 2; ++round) {
-      EXPECT_EQ(WalkOneRound(Qt::NoModifier), kTabOrder) << "forward, round " << round;
+      EXPECT_EQ(WalkOneRound(*form, kNoModifier), kTabOrder) << "forward, round " << round;
     }
-    form->Edit4->Widget()->setFocus(Qt::BacktabFocusReason);
+    FocusByTab(*form->Edit4, true);
     for (int round = 1; round <= 2; ++round) {
-      EXPECT_EQ(WalkOneRound(Qt::ShiftModifier), backward) << "backward, round " << round;
+      EXPECT_EQ(WalkOneRound(*form, kShift), backward) << "backward, round " << round;
     }
   }
 }
 
 TEST_F(KeyboardTest, TabLeavesTheMemoWithoutTypingIntoIt) {
-  form->Memo1->Widget()->setFocus(Qt::TabFocusReason);
-  Press(Qt::Key_Tab);
-  EXPECT_EQ(FocusedName(), "ComboBox1");
+  FocusByTab(*form->Memo1);
+  PressKey(Key::kTab);
+  EXPECT_EQ(FocusedName(*form), "ComboBox1");
   EXPECT_EQ(form->Memo1->Text(), "");
 }
 
@@ -128,31 +114,31 @@ const ButtonCommand kButtonCommands[] = {
      }},
 };
 
-struct PressKey {
+struct ButtonKey {
   const char* name;
-  Qt::Key key;
+  Key key;
 };
 
-const PressKey kPressKeys[] = {
-    {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+const ButtonKey kButtonKeys[] = {
+    {"Space", Key::kSpace}, {"Return", Key::kReturn}, {"Enter", Key::kEnter}};
 
 void PrintTo(const ButtonCommand& command, std::ostream* out) { *out << command.name; }
-void PrintTo(const PressKey& key, std::ostream* out) { *out << key.name; }
+void PrintTo(const ButtonKey& key, std::ostream* out) { *out << key.name; }
 
 class ButtonKeyTest : public KeyboardTest,
-                      public testing::WithParamInterface<std::tuple<ButtonCommand, PressKey>> {};
+                      public testing::WithParamInterface<std::tuple<ButtonCommand, ButtonKey>> {};
 
 TEST_P(ButtonKeyTest, RunsTheCommandOfTheFocusedButtonOnce) {
   const auto& [command, key] = GetParam();
   command.prepare(*form);
   TabTo(*(form.get()->*command.button));
-  Press(key.key);
+  PressKey(key.key);
   command.expect(*form, shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
                          testing::Combine(testing::ValuesIn(kButtonCommands),
-                                          testing::ValuesIn(kPressKeys)),
+                                          testing::ValuesIn(kButtonKeys)),
                          [](const testing::TestParamInfo<ButtonKeyTest::ParamType>& info) {
                            return std::string(std::get<0>(info.param).name) + "With" +
                                   std::get<1>(info.param).name;
@@ -161,19 +147,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
 // Arrow keys on the closed start box, and the entry they leave it on.
 struct ArrowCase {
   const char* name;
-  std::vector<Qt::Key> keys;
+  std::vector<Key> keys;
   const char* chosen;  // none: the box keeps its prompt
   int choices;
 };
 
 const ArrowCase kArrowCases[] = {
-    {"Down", {Qt::Key_Down}, "成功路", 1},
-    {"DownDown", {Qt::Key_Down, Qt::Key_Down}, "自由路", 2},
-    {"DownDownUp", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "成功路", 3},
-    {"UpBeforeAnyChoice", {Qt::Key_Up}, nullptr, 0},
-    {"UpAtTheFirst", {Qt::Key_Down, Qt::Key_Up}, "成功路", 1},
-    {"DownToTheLast", std::vector<Qt::Key>(6, Qt::Key_Down), "中山路", 6},
-    {"DownPastTheLast", std::vector<Qt::Key>(7, Qt::Key_Down), "中山路", 6},
+    {"Down", {Key::kDown}, "成功路", 1},
+    {"DownDown", {Key::kDown, Key::kDown}, "自由路", 2},
+    {"DownDownUp", {Key::kDown, Key::kDown, Key::kUp}, "成功路", 3},
+    {"UpBeforeAnyChoice", {Key::kUp}, nullptr, 0},
+    {"UpAtTheFirst", {Key::kDown, Key::kUp}, "成功路", 1},
+    {"DownToTheLast", std::vector<Key>(6, Key::kDown), "中山路", 6},
+    {"DownPastTheLast", std::vector<Key>(7, Key::kDown), "中山路", 6},
 };
 
 void PrintTo(const ArrowCase& row, std::ostream* out) { *out << row.name; }
@@ -191,8 +177,7 @@ TEST_P(ArrowKeyTest, ChooseStartEntriesAsAClickInTheListDoes) {
   EXPECT_EQ(form->ComboBox1->Text(), row.chosen == nullptr ? "請選擇起始道路" : row.chosen);
 
   auto clicked = MakeForm<TForm1>();
-  clicked->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(clicked->Widget()));
+  ShowOnScreen(*clicked);
   if (row.chosen != nullptr) ChooseFromList(*clicked->ComboBox1, row.chosen);
   EXPECT_EQ(form->ComboBox2->Text(), clicked->ComboBox2->Text());
   EXPECT_EQ(EntriesOf(*form->ComboBox2), EntriesOf(*clicked->ComboBox2));
@@ -206,28 +191,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, ArrowKeyTest, testing::ValuesIn(kArrowCases),
 // The list opened from the keyboard: the arrows move through it and only Enter chooses.
 struct ListCase {
   const char* name;
-  Qt::Key open;
-  Qt::KeyboardModifiers open_modifiers;
-  std::vector<Qt::Key> moves;
-  Qt::Key close;
+  Key open;
+  unsigned open_modifiers;
+  std::vector<Key> moves;
+  Key close;
   const char* chosen;  // none: the box keeps its prompt
 };
 
 const ListCase kListCases[] = {
-    {"AltDownThenReturn",
-     Qt::Key_Down,
-     Qt::AltModifier,
-     {Qt::Key_Down, Qt::Key_Down},
-     Qt::Key_Return,
-     "博愛路"},
-    {"F4ThenEnter", Qt::Key_F4, Qt::NoModifier, {Qt::Key_Down}, Qt::Key_Enter, "自由路"},
-    {"BackUpThenReturn",
-     Qt::Key_Down,
-     Qt::AltModifier,
-     {Qt::Key_Down, Qt::Key_Up},
-     Qt::Key_Return,
-     "成功路"},
-    {"Escape", Qt::Key_Down, Qt::AltModifier, {Qt::Key_Down}, Qt::Key_Escape, nullptr},
+    {"AltDownThenReturn", Key::kDown, kAlt, {Key::kDown, Key::kDown}, Key::kReturn, "博愛路"},
+    {"F4ThenEnter", Key::kF4, kNoModifier, {Key::kDown}, Key::kEnter, "自由路"},
+    {"BackUpThenReturn", Key::kDown, kAlt, {Key::kDown, Key::kUp}, Key::kReturn, "成功路"},
+    {"Escape", Key::kDown, kAlt, {Key::kDown}, Key::kEscape, nullptr},
 };
 
 void PrintTo(const ListCase& row, std::ostream* out) { *out << row.name; }
@@ -239,14 +214,13 @@ TEST_P(ListKeyTest, ChoosesOnlyTheEntryTakenWithEnter) {
   int choices = 0;
   CountChoices(*form->ComboBox1, choices);
   TabTo(*form->ComboBox1);
-  Press(row.open, row.open_modifiers);
-  QWidget* list = ComboOf(*form->ComboBox1)->view()->window();
-  ASSERT_TRUE(list->isVisible());
+  PressKey(row.open, row.open_modifiers);
+  ASSERT_TRUE(ListIsOpen(*form->ComboBox1));
   PressAll(row.moves);
   EXPECT_EQ(choices, 0) << "moving through the list chose an entry";
-  Press(row.close);
-  EXPECT_FALSE(list->isVisible());
-  EXPECT_EQ(FocusedName(), "ComboBox1");
+  PressKey(row.close);
+  EXPECT_FALSE(ListIsOpen(*form->ComboBox1));
+  EXPECT_EQ(FocusedName(*form), "ComboBox1");
   EXPECT_EQ(choices, row.chosen == nullptr ? 0 : 1);
   EXPECT_EQ(form->ComboBox1->Text(), row.chosen == nullptr ? "請選擇起始道路" : row.chosen);
 }
@@ -264,35 +238,35 @@ TEST_F(KeyboardTest, SpaceSelectsTheFocusedModeForTheShowCommand) {
       {form->RadioButton3, "救人ㄛ！怎麼算ㄚ！"},
   };
   for (const auto& [mode, memo] : modes) {
-    SCOPED_TRACE(mode->Widget()->objectName().toStdString());
+    SCOPED_TRACE(mode->Name());
     TabTo(*mode);
-    Press(Qt::Key_Space);
+    PressKey(Key::kSpace);
     for (TRadioButton* other : {form->RadioButton1, form->RadioButton2, form->RadioButton3}) {
-      EXPECT_EQ(other->Checked(), other == mode) << other->Widget()->objectName().toStdString();
+      EXPECT_EQ(other->Checked(), other == mode) << other->Name();
     }
     TabTo(*form->Button3);
-    Press(Qt::Key_Space);
+    PressKey(Key::kSpace);
     EXPECT_EQ(form->Memo1->Text(), memo);
   }
 }
 
 TEST_F(KeyboardTest, FindsARouteWithTheKeyboardAlone) {
   TabTo(*form->ComboBox1);
-  Press(Qt::Key_Down);  // 成功路
-  Press(Qt::Key_Tab);
-  ASSERT_EQ(FocusedName(), "ComboBox2");
-  const int row = ComboOf(*form->ComboBox2)->findText(QStringLiteral("博愛路"));
+  PressKey(Key::kDown);  // 成功路
+  PressKey(Key::kTab);
+  ASSERT_EQ(FocusedName(*form), "ComboBox2");
+  const int row = FindEntry(*form->ComboBox2, "博愛路");
   ASSERT_GE(row, 0);
-  for (int step = 0; step <= row; ++step) Press(Qt::Key_Down);
+  for (int step = 0; step <= row; ++step) PressKey(Key::kDown);
   TabTo(*form->RadioButton2);
-  Press(Qt::Key_Space);
+  PressKey(Key::kSpace);
   TabTo(*form->Button3);
-  Press(Qt::Key_Return);
+  PressKey(Key::kReturn);
   EXPECT_EQ(form->Memo1->Text(), "從成功路－＞自由路－＞博愛路");
   EXPECT_EQ(form->Edit4->Text(), "80");
 
   TabTo(*form->Button1);
-  Press(Qt::Key_Return);
+  PressKey(Key::kReturn);
   EXPECT_EQ(form->Memo1->Text(), "");
   EXPECT_EQ(form->Edit4->Text(), "");
   EXPECT_TRUE(shown.empty());
@@ -300,24 +274,24 @@ TEST_F(KeyboardTest, FindsARouteWithTheKeyboardAlone) {
 
 TEST_F(KeyboardTest, AddsARoadWithTheKeyboardAlone) {
   Type(*form->Edit2, "新生路");  // Edit1 keeps 中山路
-  Press(Qt::Key_Tab);
-  ASSERT_EQ(FocusedName(), "Edit3");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(QApplication::focusWidget(), "5");
-  Press(Qt::Key_Tab);
-  ASSERT_EQ(FocusedName(), "Button2");
-  Press(Qt::Key_Space);
+  PressKey(Key::kTab);
+  ASSERT_EQ(FocusedName(*form), "Edit3");
+  PressKey(Key::kA, kControl);
+  TypeKeys("5");
+  PressKey(Key::kTab);
+  ASSERT_EQ(FocusedName(*form), "Button2");
+  PressKey(Key::kSpace);
   EXPECT_TRUE(shown.empty());
 
   TabTo(*form->ComboBox1);
-  PressAll(std::vector<Qt::Key>(6, Qt::Key_Down));  // 中山路, the last entry
-  Press(Qt::Key_Tab);
-  Press(Qt::Key_Down);
+  PressAll(std::vector<Key>(6, Key::kDown));  // 中山路, the last entry
+  PressKey(Key::kTab);
+  PressKey(Key::kDown);
   EXPECT_EQ(form->ComboBox2->Text(), "新生路");
   TabTo(*form->RadioButton2);
-  Press(Qt::Key_Space);
+  PressKey(Key::kSpace);
   TabTo(*form->Button3);
-  Press(Qt::Key_Space);
+  PressKey(Key::kSpace);
   EXPECT_EQ(form->Memo1->Text(), "從中山路－＞新生路");
   EXPECT_EQ(form->Edit4->Text(), "5");
 }

@@ -1,23 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "network.h"
-
-inline DList* FindRoadNamed(Network& network, const std::string& name) {
-  for (DList& road : network.roads) {
-    if (road.name == name) return &road;
-  }
-  return nullptr;
-}
-
-inline DList& RoadNamed(Network& network, const std::string& name) {
-  if (DList* road = FindRoadNamed(network, name)) return *road;
-  throw std::invalid_argument("no road named " + name);
-}
+#include "road_lookup.h"
 
 // Builds a network from "from -> to : distance" rows, creating roads as they are first named; the
 // first road named becomes the entry road.
@@ -28,7 +16,7 @@ struct Link {
 };
 
 inline DList& RoadOrNew(Network& network, const std::string& name) {
-  if (DList* road = FindRoadNamed(network, name)) return *road;
+  if (DList* road = FindByName(network, name)) return *road;
   return CreateRoad(network, name);
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "network_dump.h"
-#include "network_model.h"
+#include "network_snapshot.h"
+#include "road_lookup.h"
 #include "window_user.h"
 
 namespace {
@@ -12,10 +12,10 @@ namespace {
 using Entries = std::vector<AnsiString>;
 
 TEST_F(WindowTest, TheInitialTextsAreNoDistance) {
-  const std::string before = DumpNetwork(form->RoadNetwork());
+  const NetworkState before = Snapshot(form->RoadNetwork());
   Click(*form->Button2);
   EXPECT_EQ(shown, Entries{"'Edit3' is not a valid integer value"});
-  EXPECT_EQ(DumpNetwork(form->RoadNetwork()), before);
+  EXPECT_EQ(Snapshot(form->RoadNetwork()), before);
 }
 
 TEST_F(WindowTest, ANewRoadIsOfferedAfterTheRoadItHangsFrom) {
@@ -42,12 +42,35 @@ TEST_F(WindowTest, JoiningTwoRoadsMakesAForkTheRouteTakes) {
   EXPECT_EQ(form->Edit4->Text(), "155");
 }
 
-TEST_F(WindowTest, ANegativeDistanceIsAccepted) {
-  AddRoad("中山路", "忠孝路", "-7");
-  EXPECT_TRUE(shown.empty());
-  ChooseRoute("中山路", "忠孝路");
-  ShowInMode(*form->RadioButton2);
-  EXPECT_EQ(form->Edit4->Text(), "-7");
+// The roads added from 中山路 on, one after another, and the total of the route through them all.
+struct AddedTotalRow {
+  const char* title;
+  std::vector<const char*> distances;
+  const char* total;
+};
+
+const AddedTotalRow kAddedTotals[] = {
+    {"a negative distance", {"-7"}, "-7"},
+    {"past the largest 32-bit total", {"2147483647", "2147483647"}, "4294967294"},
+    {"past the smallest 32-bit total", {"-2147483648", "-2147483648"}, "-4294967296"},
+};
+
+TEST_F(WindowTest, ShowsTheTotalOfAddedRoadsWhole) {
+  for (const AddedTotalRow& row : kAddedTotals) {
+    SCOPED_TRACE(row.title);
+    form = MakeForm<TForm1>();
+    ShowOnScreen(*form);
+    AnsiString from = "中山路";
+    for (const char* distance : row.distances) {
+      const AnsiString to = from + "之一";
+      AddRoad(from, to, distance);
+      from = to;
+    }
+    EXPECT_TRUE(shown.empty());
+    ChooseRoute("中山路", from);
+    ShowInMode(*form->RadioButton2);
+    EXPECT_EQ(form->Edit4->Text(), row.total);
+  }
 }
 
 struct RefusalRow {
@@ -73,10 +96,10 @@ TEST_F(WindowTest, RefusesABadRoadAndChangesNothing) {
   for (const RefusalRow& row : kRefusals) {
     SCOPED_TRACE(row.title);
     shown.clear();
-    const std::string before = DumpNetwork(form->RoadNetwork());
+    const NetworkState before = Snapshot(form->RoadNetwork());
     AddRoad(row.road, row.target, row.distance);
     EXPECT_EQ(shown, Entries{row.message});
-    EXPECT_EQ(DumpNetwork(form->RoadNetwork()), before);
+    EXPECT_EQ(Snapshot(form->RoadNetwork()), before);
   }
 }
 

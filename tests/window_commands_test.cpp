@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "built_in_destinations.h"
-#include "network_dump.h"
+#include "network_snapshot.h"
 #include "window_user.h"
 
 namespace {
@@ -89,7 +89,7 @@ TEST_F(WindowTest, ShowingTwiceGivesTheSameText) {
 
 TEST_F(WindowTest, TheOtherModesShowTheFixedMessageAndKeepTheTotal) {
   for (TRadioButton* mode : {form->RadioButton1, form->RadioButton3}) {
-    SCOPED_TRACE(mode->Widget()->objectName().toStdString());
+    SCOPED_TRACE(mode->Name());
     ChooseRoute("成功路", "博愛路");
     ShowInMode(*form->RadioButton2);
     ShowInMode(*mode);
@@ -129,30 +129,46 @@ TEST_F(WindowTest, HintsWhatToChooseBeforeThereIsARoute) {
   EXPECT_EQ(form->Edit4->Text(), "");
 }
 
-TEST_F(WindowTest, SaysSoWhenTheDestinationCannotBeReached) {
-  ChooseFromList(*form->ComboBox1, "博愛路");
-  form->ComboBox2->SetText("中正路");  // not offered from 博愛路
-  form->ComboBox2Click();
-  ShowInMode(*form->RadioButton2);
-  EXPECT_EQ(form->Memo1->Text(), "無法到達「中正路」");
-  EXPECT_EQ(form->Edit4->Text(), "");
-}
-
 TEST_F(WindowTest, TypingOrEnterInABoxChoosesNothing) {
-  const std::string before = DumpNetwork(form->RoadNetwork());
-  QComboBox* start = ComboOf(*form->ComboBox1);
-  start->setFocus();
-  QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(start, "x");
+  const NetworkState before = Snapshot(form->RoadNetwork());
+  FocusByTab(*form->ComboBox1);
+  PressKey(Key::kA, kControl);
+  TypeKeys("x");
   Type(*form->ComboBox1, "成功路");
-  QTest::keyClick(start, Qt::Key_Return);
-  QTest::keyClick(start, Qt::Key_Enter);
-  QTest::keyClick(start, Qt::Key_Tab);  // leaving the field chooses nothing either
+  PressKey(Key::kReturn);
+  PressKey(Key::kEnter);
+  PressKey(Key::kTab);  // leaving the field chooses nothing either
   EXPECT_EQ(form->ComboBox1->Text(), "成功路");
   EXPECT_TRUE(EntriesOf(*form->ComboBox2).empty());
   EXPECT_EQ(form->ComboBox2->Text(), "請選擇目的道路");
   EXPECT_EQ(EntriesOf(*form->ComboBox1).size(), 6u);  // nothing typed became an entry
-  EXPECT_EQ(DumpNetwork(form->RoadNetwork()), before);
+  EXPECT_EQ(Snapshot(form->RoadNetwork()), before);
+}
+
+// Completing typed text would put a road into the box that the user never chose, and choose none.
+TEST_F(WindowTest, ThePrefixOfAnEntryStaysAsTyped) {
+  struct Way {
+    const char* title;
+    void (*type)(TComboBox& box, const AnsiString& text);
+  };
+  const Way ways[] = {
+      {"typed key by key",
+       [](TComboBox& box, const AnsiString& text) {
+         FocusByTab(box);
+         TypeKeys(text);
+       }},
+      {"committed by an input method",
+       [](TComboBox& box, const AnsiString& text) { Type(box, text); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.title);
+    form = MakeForm<TForm1>();
+    ShowOnScreen(*form);
+    way.type(*form->ComboBox1, "博");
+    EXPECT_EQ(form->ComboBox1->Text(), "博");
+    EXPECT_TRUE(EntriesOf(*form->ComboBox2).empty());
+    EXPECT_EQ(form->ComboBox2->Text(), "請選擇目的道路");
+  }
 }
 
 TEST_F(WindowTest, ChangesMadeByTheProgramChooseNothing) {

@@ -12,6 +12,7 @@
 
 #include "int_conversion.h"
 #include "network_model.h"
+#include "road_lookup.h"
 #include "window_user.h"
 
 namespace {
@@ -128,8 +129,8 @@ class RandomSession {
   }
 
   void ChooseDestination() {
-    if (ComboOf(*form_->ComboBox2)->count() == 0) return;
-    Pick(*form_->ComboBox2, Uniform(0, ComboOf(*form_->ComboBox2)->count() - 1));
+    if (EntryCount(*form_->ComboBox2) == 0) return;
+    Pick(*form_->ComboBox2, Uniform(0, EntryCount(*form_->ComboBox2) - 1));
     phase_ = Phase::kRoute;
   }
 
@@ -214,10 +215,10 @@ class RandomSession {
     Press(*form_->Button2);
     if (!refusal.empty()) {
       EXPECT_EQ(shown_, std::vector<AnsiString>{refusal});
-      EXPECT_TRUE(Snapshot(network()) == before) << "a refused road changed the network";
+      EXPECT_EQ(Snapshot(network()), before) << "a refused road changed the network";
     } else {
       EXPECT_TRUE(shown_.empty());
-      EXPECT_TRUE(Snapshot(network()) == Connected(before, road_name, target_name, *distance))
+      EXPECT_EQ(Snapshot(network()), Connected(before, road_name, target_name, *distance))
           << "not connected as asked";
     }
   }

@@ -4,25 +4,9 @@
 #include <random>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-// GCC's sanitizer runtime has this without the header clang ships it in.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 #include "window_user.h"
 
 namespace {
-
-std::size_t BytesInUse() {
-  QApplication::processEvents();  // let Qt free what it deletes later
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
-}
 
 TEST_F(WindowTest, MemoryStaysFlatOverAHundredThousandCommands) {
   constexpr int kWarmUp = 10000;
@@ -54,7 +38,7 @@ TEST_F(WindowTest, MemoryStaysFlatOverAHundredThousandCommands) {
         Pick(*form->ComboBox1, uniform(5));
         break;
       case 1:
-        Pick(*form->ComboBox2, uniform(ComboOf(*form->ComboBox2)->count() - 1));
+        Pick(*form->ComboBox2, uniform(EntryCount(*form->ComboBox2) - 1));
         break;
       case 2:
         Press(*modes[uniform(2)]);

@@ -1,80 +1,106 @@
 #pragma once
 
-// What a user does to the window, done through the real widgets with QTest.
+// What a user does to the window and what they see of it, each done by the side's own means: QTest
+// and the widgets on Linux, real input and the native controls on Windows. The window tests are
+// written against these alone, so that one table of cases runs on both sides.
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
-#include <QInputMethodEvent>
-#include <QLineEdit>
-#include <QTest>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Unit1.h"
 #include "application.h"
-#include "qt_text.h"
 #include "window_actions.h"
 
+// Shows the form and waits until it is on the screen.
+void ShowOnScreen(TForm& form);
+
+// Makes the form the active window, as the user's click on it does, and waits until it is.
+void Activate(TForm& form);
+
 // Opens the list and clicks the entry.
-inline void ChooseFromList(TComboBox& box, const AnsiString& entry) {
-  QComboBox* combo = ComboOf(box);
-  const int row = combo->findText(ToQString(entry), Qt::MatchExactly);
-  ASSERT_GE(row, 0) << "no entry " << entry;
-  combo->showPopup();
-  QAbstractItemView* list = combo->view();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-  const QModelIndex index = combo->model()->index(row, 0);
-  list->scrollTo(index);
-  // The list ignores a release that comes too soon after it opened, as from the click opening it.
-  QTest::qWait(QApplication::doubleClickInterval() + 20);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-  ASSERT_FALSE(list->window()->isVisible());
-}
+void ChooseFromList(TComboBox& box, const AnsiString& entry);
 
 // Moves through the closed box with the arrow keys until the entry is shown.
-inline void ChooseWithKeys(TComboBox& box, const AnsiString& entry) {
-  QComboBox* combo = ComboOf(box);
-  const int row = combo->findText(ToQString(entry), Qt::MatchExactly);
-  ASSERT_GE(row, 0) << "no entry " << entry;
-  combo->setFocus();
-  while (combo->currentIndex() < row) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > row) QTest::keyClick(combo, Qt::Key_Up);
-}
+void ChooseWithKeys(TComboBox& box, const AnsiString& entry);
 
-inline void Click(TControl& control) {
-  QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, control.Widget()->rect().center());
-}
+// A click of the left button in the middle of the control.
+void Click(TControl& control);
 
 // Replaces the field's text the way typing through an input method does.
-inline void Type(TControl& field, const AnsiString& text) {
-  QWidget* widget = field.Widget();
-  widget->setFocus();
-  QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(widget, Qt::Key_Delete);
-  if (text.empty()) return;
-  QInputMethodEvent commit;
-  commit.setCommitString(ToQString(text));
-  QApplication::sendEvent(widget, &commit);
-}
+void Type(TControl& field, const AnsiString& text);
 
-inline std::vector<AnsiString> EntriesOf(TComboBox& box) {
-  std::vector<AnsiString> entries;
-  for (int i = 0; i < ComboOf(box)->count(); ++i)
-    entries.push_back(FromQString(ComboOf(box)->itemText(i)));
-  return entries;
-}
+std::vector<AnsiString> EntriesOf(const TComboBox& box);
+
+enum class Key { kTab, kSpace, kReturn, kEnter, kUp, kDown, kF4, kEscape, kDelete, kA };
+
+// Modifiers held while a key is pressed; combined with |.
+enum Modifiers : unsigned { kNoModifier = 0, kShift = 1, kControl = 2, kAlt = 4 };
+
+// A key goes where the keyboard sends it: to the control with the focus.
+void PressKey(Key key, unsigned modifiers = kNoModifier);
+
+// Types the characters one key each, as on a keyboard without an input method.
+void TypeKeys(const std::string& keys);
+
+// The designer name of the control with the focus, "(nothing)" when no control of the form has it.
+std::string FocusedName(const TForm& form);
+
+// Puts the focus on the control, as Tab (or, backward, Shift+Tab) arriving there does.
+void FocusByTab(TControl& control, bool backward = false);
+
+bool ListIsOpen(const TComboBox& box);
+
+// What the control shows the user: a field's or a box's text, a memo's text, a caption.
+AnsiString ShownTextOf(const TControl& control);
+
+enum class ControlKind { kLabel, kEdit, kButton, kRadioButton, kMemo, kComboBox, kOther };
+
+// Which native control stands behind the control.
+ControlKind KindOf(const TControl& control);
+
+struct Bounds {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Bounds&) const = default;
+};
+
+// In the designer's pixels, at 96 dots per inch, within the form's client area.
+Bounds BoundsOf(const TControl& control);
+
+// The window's place and size as the form set them: where a window manager draws the frame
+// around the window (Linux), without it; where the program's window has its own frame (Windows),
+// with it.
+Bounds WindowBoundsOf(const TForm& form);
+AnsiString CaptionOf(const TForm& form);
+
+// The width the control needs to show its whole caption in its font, in the designer's pixels.
+int CaptionWidthOf(const TControl& control);
+
+// The character height of the control's font, in the designer's pixels.
+int FontPixelsOf(const TControl& control);
+
+// Whether the control's own font, without any fallback, has a glyph for every character.
+bool FontHasGlyphsFor(const TControl& control, const AnsiString& text);
+
+bool IsEnabled(const TControl& control);
+bool IsReadOnly(const TEdit& field);
+bool TakesFocus(const TControl& control);
+
+// Bytes the program's heap holds, once the window has freed what it frees later.
+std::size_t BytesInUse();
 
 // A fresh window on the screen, with what the exception display would show collected instead.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form = MakeForm<TForm1>();
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    ShowOnScreen(*form);
     Application->OnException = [this](const Exception& error) { shown.push_back(error.Message()); };
   }
   void TearDown() override { Application->OnException = nullptr; }

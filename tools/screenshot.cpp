@@ -2,10 +2,13 @@
 // show) into the PNG file named by its one argument, on Qt's offscreen platform unless another
 // platform is set.
 #include <QPixmap>
+#include <QWidget>
 #include <cstdio>
 
 #include "Unit1.h"
 #include "application.h"
+#include "application_settings.h"
+#include "native.h"
 #include "window_actions.h"
 
 int main(int argc, char* argv[]) {
@@ -15,17 +18,18 @@ int main(int argc, char* argv[]) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication application(argc, argv);
+  ApplyProgramSettings(application);
   Application->Initialize();
   auto form = MakeForm<TForm1>();
   form->Show();
 
-  Pick(*form->ComboBox1, ComboOf(*form->ComboBox1)->findText("成功路"));
-  Pick(*form->ComboBox2, ComboOf(*form->ComboBox2)->findText("博愛路"));
+  Pick(*form->ComboBox1, FindEntry(*form->ComboBox1, "成功路"));
+  Pick(*form->ComboBox2, FindEntry(*form->ComboBox2, "博愛路"));
   Press(*form->RadioButton2);
   Press(*form->Button3);
-  QApplication::processEvents();
+  ProcessEvents();
 
-  if (!form->Widget()->grab().save(QString::fromLocal8Bit(argv[1]))) {
+  if (!WidgetOf(*form)->grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }

@@ -1,26 +1,24 @@
 #pragma once
 
-// Quick ways to act on the window for tools, benchmarks and long test runs: they raise the same Qt
-// signals the widgets raise for a user, and so run the same handlers, without waiting on popups.
+// Quick ways to act on the window for tools, benchmarks and long test runs: each raises what its
+// control raises for a user, and so runs the same handler, without waiting on a popup or on input.
+// Each side does them with its own means.
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
-
+#include "ansi_string.h"
 #include "controls.h"
-#include "qt_text.h"
 
-inline QComboBox* ComboOf(TComboBox& box) { return static_cast<QComboBox*>(box.Widget()); }
+// Chooses the entry at index as the list does when the user picks it.
+void Pick(TComboBox& box, int index);
 
-// Chooses an entry the way the list does when the user picks it.
-inline void Pick(TComboBox& box, int index) {
-  QComboBox* combo = ComboOf(box);
-  combo->setCurrentIndex(index);
-  emit combo->activated(index);
-}
+int EntryCount(const TComboBox& box);
 
-inline void Press(TControl& button) { static_cast<QAbstractButton*>(button.Widget())->click(); }
+// The index of the entry with exactly that text, -1 when there is none.
+int FindEntry(const TComboBox& box, const AnsiString& text);
 
-inline void Fill(TEdit& field, const AnsiString& text) {
-  static_cast<QLineEdit*>(field.Widget())->setText(ToQString(text));
-}
+// Clicks a button or a radio button.
+void Press(TControl& button);
+
+void Fill(TEdit& field, const AnsiString& text);
+
+// Lets the window handle what its commands left queued: painting, deferred deletions.
+void ProcessEvents();

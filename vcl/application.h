@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QApplication>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "ansi_string.h"
 #include "exception.h"
 #include "form.h"
 
-// The program's one application object: the Qt application, its forms and its exception display.
+// The program's one application object: the side's application, its forms and its exception
+// display.
 class TApplication {
  public:
   TApplication(int& argc, char** argv);
@@ -30,17 +31,22 @@ class TApplication {
   // Shows the main form and runs the message loop until it closes.
   void Run();
 
-  // Shows the message in a modal box, or hands the exception to OnException when that is set.
+  // Shows the message in a modal box owned by the active form, titled ExceptionTitle, or hands
+  // the exception to OnException when that is set.
   void ShowException(const Exception& exception);
   std::function<void(const Exception&)> OnException;
+  AnsiString ExceptionTitle;
+
+  struct Native;
 
  private:
-  QApplication qt_;
+  std::unique_ptr<Native> native_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };
 
 extern TApplication* Application;
 
 // Runs an event handler; an exception that leaves it goes to the application's exception display
-// instead of into Qt's event loop, and the program goes on.
+// instead of into the side's message loop, and the program goes on. What the handler wrote away
+// from the focus is told to a screen reader when the outermost handler returns.
 void Dispatch(const std::function<void()>& handler);

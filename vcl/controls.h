@@ -1,11 +1,5 @@
 #pragma once
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <functional>
 #include <memory>
 
@@ -15,8 +9,9 @@
 
 class TLabel : public TControl {
  public:
-  TLabel(QWidget* parent, const AnsiString& name);
+  TLabel(TForm& form, const AnsiString& name);
   void SetCaption(const AnsiString& caption);
+  AnsiString Caption() const;
   void SetBounds(int left, int top, int width, int height) override;
   void SetFont(const TFont& font) override;
   // An auto-sized label grows to fit its caption in whatever font the desktop gives it.
@@ -26,64 +21,53 @@ class TLabel : public TControl {
 
  private:
   void Fit();
-  QLabel* label_;
   bool auto_size_ = true;
 };
 
 class TEdit : public TControl {
  public:
-  TEdit(QWidget* parent, const AnsiString& name);
-  // Keys reach the field as they are, whatever input method the desktop has switched on.
+  TEdit(TForm& form, const AnsiString& name);
+  // Keys reach the field as they are, whatever input method the user has switched on.
   void DisableIme();
   AnsiString Text() const;
   void SetText(const AnsiString& text);
-  // The user can read, select and copy the text but not change it; the field keeps its place in
-  // the tab order.
+  // The user can read, select and copy the text but not change it, and no program on the desktop
+  // can either; the field keeps its place in the tab order.
   void SetReadOnly(bool read_only);
-
- private:
-  QLineEdit* edit_;
 };
 
 class TButton : public TControl {
  public:
-  TButton(QWidget* parent, const AnsiString& name);
+  TButton(TForm& form, const AnsiString& name);
   void SetCaption(const AnsiString& caption);
   std::function<void()> OnClick;
-
- private:
-  QPushButton* button_;
 };
 
 class TRadioButton : public TControl {
  public:
-  TRadioButton(QWidget* parent, const AnsiString& name);
+  TRadioButton(TForm& form, const AnsiString& name);
   void SetCaption(const AnsiString& caption);
   bool Checked() const;
   void SetChecked(bool checked);
-
- private:
-  QRadioButton* radio_;
 };
 
 class TMemo : public TControl {
  public:
-  TMemo(QWidget* parent, const AnsiString& name);
+  TMemo(TForm& form, const AnsiString& name);
   AnsiString Text() const;
   void SetText(const AnsiString& text);
   void SetScrollBarsBoth();
   std::unique_ptr<TLines> Lines;
-
- private:
-  QPlainTextEdit* memo_;
 };
 
 // An editable drop-down. OnClick is raised only when the user chooses an entry of the list, by
-// mouse or keyboard, once the text has become that entry; typing, Enter in the edit field and
-// changes made by the program raise nothing.
+// mouse or keyboard, once the text has become that entry: a click on an entry of the open list,
+// Enter on the entry the arrow keys moved to in the open list, or each Up or Down in the closed
+// box. Typing, Enter in the edit field, moving through the open list, closing it with Escape or by
+// leaving, and every change made by the program raise nothing.
 class TComboBox : public TControl {
  public:
-  TComboBox(QWidget* parent, const AnsiString& name);
+  TComboBox(TForm& form, const AnsiString& name);
   AnsiString Text() const;
   void SetText(const AnsiString& text);
   void SetItemHeight(int height);
@@ -91,7 +75,4 @@ class TComboBox : public TControl {
   void Clear();
   std::unique_ptr<TStrings> Items;
   std::function<void()> OnClick;
-
- private:
-  QComboBox* box_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFont>
+#include <string>
+#include <vector>
 
 #include "ansi_string.h"
 
@@ -11,4 +12,6 @@ struct TFont {
   int Height = -11;
 };
 
-QFont ToQFont(const TFont& font);
+// The faces to draw a font name with, in the order of preference: the first one the system has
+// is taken. A name with no substitutes is drawn with the face of that name.
+void SetFontSubstitutes(const AnsiString& name, std::vector<AnsiString> faces);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -11,7 +10,8 @@
 #include "control.h"
 #include "font.h"
 
-// A top-level window whose controls sit at fixed places, as the designer laid them out.
+// A top-level window whose controls sit at fixed places, as the designer laid them out, in pixels
+// at 96 dots per inch; the window scales them to the desktop's own.
 class TForm {
  public:
   explicit TForm(const AnsiString& name);
@@ -19,7 +19,6 @@ class TForm {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  QWidget* Widget() const { return widget_.get(); }
   void Show();
 
   void SetCaption(const AnsiString& caption);
@@ -36,21 +35,34 @@ class TForm {
   // Tells a screen reader, wherever the focus is, what a command did that no control shows.
   void Announce(const AnsiString& text);
 
+  // What a screen reader is told when a command has emptied every text it wrote.
+  void SetClearedNotice(const AnsiString& text) { cleared_notice_ = text; }
+  const AnsiString& ClearedNotice() const { return cleared_notice_; }
+
+  // The control of that designer name, none when the form has no such control.
+  TControl* FindComponent(const AnsiString& name) const;
+
   std::function<void()> OnCreate;
+
+  // The side's own part: the native window and what the side keeps beside it.
+  struct Native;
+  Native& native() const { return *native_; }
 
  protected:
   template <typename Control>
   Control* Add(const AnsiString& name) {
-    auto control = std::make_unique<Control>(widget_.get(), name);
+    auto control = std::make_unique<Control>(*this, name);
     Control* added = control.get();
     controls_.push_back(std::move(control));
     return added;
   }
 
  private:
-  // Declared first so that it goes last: the widgets, which call into the controls, go first.
+  AnsiString cleared_notice_;
+  // Declared before the window so that they go after it: the window, which calls into the
+  // controls, goes first.
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::unique_ptr<QWidget> widget_;
+  std::unique_ptr<Native> native_;
 };
 
 void RaiseOnCreate(TForm& form);

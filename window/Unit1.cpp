@@ -3,6 +3,7 @@
 #include "add_road.h"
 #include "exception.h"
 #include "int_conversion.h"
+#include "route_text.h"
 #include "walks.h"
 
 TForm1* Form1 = nullptr;
@@ -12,15 +13,6 @@ namespace {
 const AnsiString kCangjie = "中文 (繁體) - 新倉頡";
 const TFont kFont16{"MS Sans Serif", -16};
 const TFont kFont13{"MS Sans Serif", -13};
-
-AnsiString RouteText(const RoadNameList& route) {
-  AnsiString text = "從";
-  for (std::size_t i = 0; i < route.nodes.size(); ++i) {
-    if (i > 0) text += "－＞";
-    text += route.nodes[i].name;
-  }
-  return text;
-}
 
 AnsiString RefusalMessage(AddRoadResult result, const AnsiString& road, const AnsiString& target) {
   switch (result) {
@@ -46,16 +38,17 @@ TForm1::TForm1() : TForm("Form1") {
   SetCaption("Form1");
   SetBounds(191, 105, 808, 569);
   SetFont(TFont{});
+  SetClearedNotice("已清除");
 
   Edit1 = Add<TEdit>("Edit1");
   Edit1->SetBounds(80, 432, 121, 21);
   Edit1->SetText("中山路");
-  SetImeName(*Edit1, kCangjie);
+  Edit1->SetImeName(kCangjie);
 
   Edit2 = Add<TEdit>("Edit2");
   Edit2->SetBounds(312, 432, 121, 21);
   Edit2->SetText("Edit2");
-  SetImeName(*Edit2, kCangjie);
+  Edit2->SetImeName(kCangjie);
 
   Edit3 = Add<TEdit>("Edit3");
   Edit3->SetBounds(520, 432, 121, 21);
@@ -70,22 +63,22 @@ TForm1::TForm1() : TForm("Form1") {
   Memo1 = Add<TMemo>("Memo1");
   Memo1->SetBounds(328, 168, 289, 201);
   Memo1->SetScrollBarsBoth();
-  Memo1->Widget()->setAccessibleName("路徑");
-  SetImeName(*Memo1, kCangjie);
+  Memo1->SetAccessibleName("路徑");
+  Memo1->SetImeName(kCangjie);
 
   ComboBox1 = Add<TComboBox>("ComboBox1");
   ComboBox1->SetBounds(152, 16, 145, 28);
   ComboBox1->SetFont(kFont16);
   ComboBox1->SetItemHeight(20);
   ComboBox1->SetText("請選擇起始道路");
-  SetImeName(*ComboBox1, kCangjie);
+  ComboBox1->SetImeName(kCangjie);
 
   ComboBox2 = Add<TComboBox>("ComboBox2");
   ComboBox2->SetBounds(376, 16, 145, 28);
   ComboBox2->SetFont(kFont16);
   ComboBox2->SetItemHeight(20);
   ComboBox2->SetText("請選擇目的道路");
-  SetImeName(*ComboBox2, kCangjie);
+  ComboBox2->SetImeName(kCangjie);
 
   Button1 = Add<TButton>("Button1");
   Button1->SetBounds(656, 280, 75, 33);

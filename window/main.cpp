@@ -1,8 +1,10 @@
 #include "Unit1.h"
 #include "application.h"
+#include "application_settings.h"
 
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
+  ApplyProgramSettings(application);
   try {
     Application->Initialize();
     Application->CreateForm(Form1);

@@ -1,0 +1,98 @@
+// What the Qt side alone does: the faces Qt resolves, Qt's focus chain, the input-method queries
+// IBus and Fcitx5 make, and text shaping.
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QInputMethodQueryEvent>
+#include <QTextLayout>
+#include <initializer_list>
+#include <string>
+
+#include "native.h"
+#include "qt_text.h"
+#include "window_user.h"
+
+namespace {
+
+QWidget* Named(TForm1& form, const char* name) { return WidgetOf(*form.FindComponent(name)); }
+
+TEST_F(WindowTest, DrawsEveryControlWithTheChineseFace) {
+  for (const char* name :
+       {"Edit1", "Button2", "Memo1", "ComboBox1", "RadioButton2", "Edit4", "Label1", "Label6"}) {
+    EXPECT_EQ(QFontInfo(Named(*form, name)->font()).family(), "Noto Sans CJK TC") << name;
+  }
+}
+
+TEST_F(WindowTest, FollowsTheTabOrderAndLeavesTheLabelsOut) {
+  const char* const order[] = {"Edit1",        "Edit2",        "Edit3",        "Button2",
+                               "Memo1",        "ComboBox1",    "ComboBox2",    "Button1",
+                               "RadioButton1", "RadioButton2", "RadioButton3", "Button3",
+                               "Edit4"};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    SCOPED_TRACE(order[i]);
+    QWidget* next = Named(*form, order[i])->nextInFocusChain();
+    while (next->parentWidget() != WidgetOf(*form)) next = next->nextInFocusChain();
+    EXPECT_EQ(next->objectName().toStdString(), order[i + 1]);
+  }
+  for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label6", "Label7"}) {
+    EXPECT_EQ(Named(*form, label)->focusPolicy(), Qt::NoFocus) << label;
+  }
+}
+
+struct InputMethodRow {
+  const char* control;
+  bool takes_input_method;
+};
+
+// Digits, `$`, `x` and `-` typed into the distance field with chewing or Cangjie on would become
+// Zhuyin or Cangjie radicals, so it alone takes keys as they are.
+const InputMethodRow kInputMethods[] = {
+    {"Edit1", true}, {"Edit2", true},     {"Edit3", false},
+    {"Memo1", true}, {"ComboBox1", true}, {"ComboBox2", true},
+};
+
+// Asked as Qt asks for IBus and Fcitx5 before they see a key: the focus object's Qt::ImEnabled.
+bool FocusObjectTakesInputMethod() {
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+  return query.value(Qt::ImEnabled).toBool();
+}
+
+TEST_F(WindowTest, GivesTheInputMethodToTheNameFieldsAndBoxesAndNotToTheDistance) {
+  for (const InputMethodRow& row : kInputMethods) {
+    SCOPED_TRACE(row.control);
+    QWidget* widget = Named(*form, row.control);
+    widget->setFocus();
+    ASSERT_EQ(QGuiApplication::focusObject(), widget);
+    EXPECT_EQ(FocusObjectTakesInputMethod(), row.takes_input_method);
+    EXPECT_EQ(widget->inputMethodQuery(Qt::ImEnabled).toBool(), row.takes_input_method);
+    EXPECT_EQ(FromQString(widget->property("ImeName").toString()),
+              row.takes_input_method ? "中文 (繁體) - 新倉頡" : "");
+  }
+  EXPECT_FALSE(WidgetOf(*form->Edit4)->property("ImeName").isValid());
+}
+
+QList<QGlyphRun> GlyphRunsOf(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  return layout.glyphRuns();
+}
+
+// Road names hold whatever the user types: e and a combining acute are drawn as the one glyph of
+// é in the memo, the fields and the boxes, as shaping with the font's rules does.
+TEST_F(WindowTest, ShapesTextThatNeedsIt) {
+  for (TControl* control :
+       std::initializer_list<TControl*>{form->Memo1, form->Edit1, form->ComboBox1}) {
+    SCOPED_TRACE(control->Name());
+    const QFont font = WidgetOf(*control)->font();
+    const QList<QGlyphRun> decomposed = GlyphRunsOf(QStringLiteral("e\u0301"), font);
+    const QList<QGlyphRun> precomposed = GlyphRunsOf(QStringLiteral("\u00e9"), font);
+    ASSERT_EQ(decomposed.size(), 1);
+    ASSERT_EQ(precomposed.size(), 1);
+    EXPECT_EQ(decomposed[0].glyphIndexes(), precomposed[0].glyphIndexes());
+  }
+}
+
+}  // namespace

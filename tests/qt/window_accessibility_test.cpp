@@ -1,0 +1,252 @@
+// What a screen reader is given: the notification that tells the result of each command away
+// from the focus, line edits whose text runs over the whole text, and the modes as one group.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "native.h"
+#include "qt_text.h"
+#include "window_user.h"
+
+namespace {
+
+// What the window's notification says, read as a screen reader reads it; "" when there is none.
+std::string NoticeOf(TForm1& form) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child->role() == QAccessible::Notification && !child->state().invisible) {
+      return child->text(QAccessible::Name).toStdString();
+    }
+  }
+  return "";
+}
+
+// Blanks the notification, so that a command that says nothing reads as "" and one that says the
+// same again reads as said.
+void Forget(TForm1& form) {
+  if (auto* notice = WidgetOf(form)->findChild<QWidget*>("announcement")) {
+    notice->setAccessibleName("");
+  }
+}
+
+// As a screen reader presses a button: through its accessible action, without moving the focus.
+// Qt animates that click: the button goes down at once and clicks as it comes up.
+void PressThroughItsAction(TControl& button) {
+  auto* widget = static_cast<QAbstractButton*>(WidgetOf(button));
+  QAccessibleActionInterface* action =
+      QAccessible::queryAccessibleInterface(widget)->actionInterface();
+  ASSERT_NE(action, nullptr);
+  action->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_VERIFY(!widget->isDown());
+}
+
+class AccessibilityTest : public WindowTest {
+ protected:
+  // The window afresh, for the next case.
+  void Reopen() {
+    form = MakeForm<TForm1>();
+    ShowOnScreen(*form);
+    shown.clear();
+  }
+};
+
+struct Step {
+  std::function<void()> commands;
+  std::string notice;  // what the notification says after them
+};
+
+struct NoticeRow {
+  const char* name;
+  std::vector<Step> steps;
+  std::vector<AnsiString> refusals;  // shown by the exception display, which is spoken itself
+};
+
+TEST_F(AccessibilityTest, TellsWhatEachCommandDidWhereverTheFocusIs) {
+  const auto route = [this] { ChooseRoute("成功路", "博愛路"); };
+  const auto show_route = [this] {
+    ChooseRoute("成功路", "博愛路");
+    ShowInMode(*form->RadioButton2);
+  };
+  const std::string route_and_total = "從成功路－＞自由路－＞博愛路。您要搜尋的總距離為：80";
+  const NoticeRow rows[] = {
+      {"show before a start",
+       {{[this] { ShowInMode(*form->RadioButton2); }, "請選擇起始道路"}},
+       {}},
+      {"show before a destination",
+       {{[this] {
+           ChooseFromList(*form->ComboBox1, "成功路");
+           ShowInMode(*form->RadioButton2);
+         },
+         "請選擇目的道路"}},
+       {}},
+      {"choosing a start and a destination", {{route, ""}}, {}},
+      {"the route and its total, named by its label", {{show_route, route_and_total}}, {}},
+      {"the first mode", {{[this] { ShowInMode(*form->RadioButton1); }, "救人ㄛ！怎麼算ㄚ！"}}, {}},
+      {"the third mode, twice",
+       {{[this] { ShowInMode(*form->RadioButton3); }, "救人ㄛ！怎麼算ㄚ！"},
+        {[this] { Click(*form->Button3); }, "救人ㄛ！怎麼算ㄚ！"}},
+       {}},
+      {"clearing a route, and clearing again",
+       {{show_route, route_and_total},
+        {[this] { Click(*form->Button1); }, "已清除"},
+        {[this] { Click(*form->Button1); }, "已清除"},
+        {route, ""}},
+       {}},
+      {"the route with the focus on the total, the button pressed through its action",
+       {{[this] {
+           ChooseRoute("成功路", "博愛路");
+           Click(*form->RadioButton2);
+           FocusByTab(*form->Edit4);
+           PressThroughItsAction(*form->Button3);
+         },
+         "從成功路－＞自由路－＞博愛路"}},
+       {}},
+      {"an accepted road",
+       {{[this] { AddRoad("中山路", "民生路", "15"); }, "「中山路」已連到「民生路」，距離 15"}},
+       {}},
+      {"an accepted road, its distance in hexadecimal",
+       {{[this] { AddRoad("中山路", "民生路", "$1F"); }, "「中山路」已連到「民生路」，距離 31"}},
+       {}},
+      {"an accepted road, its distance after a blank",
+       {{[this] { AddRoad("中山路", "民生路", " 42"); }, "「中山路」已連到「民生路」，距離 42"}},
+       {}},
+      {"a refused road", {{[this] { AddRoad("", "民生路", "15"); }, ""}}, {"道路名稱不可空白"}},
+  };
+  for (const NoticeRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Reopen();
+    for (std::size_t i = 0; i < row.steps.size(); ++i) {
+      Forget(*form);
+      row.steps[i].commands();
+      EXPECT_EQ(NoticeOf(*form), row.steps[i].notice) << "step " << i + 1;
+    }
+    EXPECT_EQ(shown, row.refusals);
+  }
+}
+
+// Qt's own line edit answers an empty run at the offset, which Orca takes for the end of the text.
+TEST_F(AccessibilityTest, ALineEditsTextAttributesRunOverTheWholeText) {
+  form->Edit4->SetText("80");
+  struct Row {
+    QWidget* edit;
+    int length;
+  };
+  const Row rows[] = {{WidgetOf(*form->Edit1), 3},
+                      {WidgetOf(*form->Edit2), 5},
+                      {WidgetOf(*form->Edit4), 2},
+                      {static_cast<QComboBox*>(WidgetOf(*form->ComboBox1))->lineEdit(), 7}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.edit->objectName().toStdString());
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(row.edit)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), row.length);
+    for (const int offset : {0, row.length - 1, row.length}) {
+      int start = -1;
+      int end = -1;
+      text->attributes(offset, &start, &end);
+      EXPECT_EQ(start, 0) << "at " << offset;
+      EXPECT_EQ(end, row.length) << "at " << offset;
+    }
+  }
+}
+
+// The rest of a line edit's text, as a screen reader reads and edits it.
+TEST_F(AccessibilityTest, ALineEditsTextReadsAndEditsAsTheFieldShowsIt) {
+  auto* edit = static_cast<QLineEdit*>(WidgetOf(*form->Edit2));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  EXPECT_EQ(accessible->text(QAccessible::Value), "Edit2");
+  EXPECT_EQ(text->text(1, 4), "dit");
+  text->setSelection(0, 1, 3);
+  EXPECT_EQ(edit->selectedText(), "di");
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+  EXPECT_EQ(text->selectionCount(), 1);
+  text->removeSelection(0);
+  EXPECT_EQ(text->selectionCount(), 0);
+  text->setCursorPosition(2);
+  EXPECT_EQ(edit->cursorPosition(), 2);
+  EXPECT_EQ(text->cursorPosition(), 2);
+  const QRect first = text->characterRect(0);
+  const QRect second = text->characterRect(1);
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_EQ(second.left(), first.right() + 1);
+  EXPECT_EQ(text->offsetAtPoint(QPoint(second.left() + 1, second.center().y())), 1);
+  accessible->editableTextInterface()->replaceText(0, 4, "Road");
+  EXPECT_EQ(edit->text(), "Road2");
+}
+
+// The group stands in the modes' place among the window's children, and a screen reader names it
+// as the focus enters it and counts a mode's place among the three.
+TEST_F(AccessibilityTest, TheModesAreOneGroupNamedModes) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(*form));
+  QAccessibleInterface* group = nullptr;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    EXPECT_NE(child->role(), QAccessible::RadioButton) << "a mode outside the group";
+    if (child->role() == QAccessible::Grouping) group = child;
+  }
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->text(QAccessible::Name), "模式");
+  EXPECT_EQ(group->parent(), window);
+  EXPECT_EQ(window->child(window->indexOfChild(group)), group);
+  EXPECT_FALSE(group->state().invisible);
+  ASSERT_EQ(group->childCount(), 3);
+  const TRadioButton* modes[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    QAccessibleInterface* mode = QAccessible::queryAccessibleInterface(WidgetOf(*modes[i]));
+    EXPECT_EQ(group->child(i), mode);
+    EXPECT_EQ(mode->parent(), group);
+    EXPECT_EQ(group->indexOfChild(mode), i);
+    EXPECT_EQ(mode->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(group->rect().contains(mode->rect()));
+  }
+  EXPECT_EQ(group->child(1)->text(QAccessible::Name), "考慮車流量之最短路徑");
+  WidgetOf(*form)->hide();
+  EXPECT_TRUE(group->state().invisible);
+}
+
+// The rest of a mode as Qt's own radio button gives it: its state, and its action that chooses it.
+TEST_F(AccessibilityTest, AModeIsChosenAndReadAsARadioButton) {
+  QAccessibleInterface* second =
+      QAccessible::queryAccessibleInterface(WidgetOf(*form->RadioButton2));
+  QAccessibleInterface* third =
+      QAccessible::queryAccessibleInterface(WidgetOf(*form->RadioButton3));
+  EXPECT_TRUE(second->state().checkable);
+  EXPECT_FALSE(second->state().checked);
+  QAccessibleActionInterface* action = second->actionInterface();
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  action->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(form->RadioButton2->Checked());
+  EXPECT_TRUE(second->state().checked);
+  Click(*form->RadioButton3);
+  EXPECT_FALSE(second->state().checked);
+  EXPECT_TRUE(third->state().checked);
+  QTest::mousePress(WidgetOf(*form->RadioButton2), Qt::LeftButton);
+  EXPECT_TRUE(second->state().pressed);
+  QTest::mouseRelease(WidgetOf(*form->RadioButton2), Qt::LeftButton);
+}
+
+TEST_F(AccessibilityTest, TheTotalIsReadOnlyForAScreenReaderToo) {
+  QAccessibleInterface* total = QAccessible::queryAccessibleInterface(WidgetOf(*form->Edit4));
+  EXPECT_TRUE(total->state().readOnly);
+  EXPECT_FALSE(total->state().editable);
+  EXPECT_FALSE(total->state().disabled);
+  EXPECT_TRUE(total->state().focusable);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(WidgetOf(*form->Edit1))->state().editable);
+}
+
+}  // namespace

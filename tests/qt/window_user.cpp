@@ -1,0 +1,224 @@
+// The user's actions and what they see, done through the real Qt widgets with QTest.
+#include "window_user.h"
+
+#include <malloc.h>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "native.h"
+#include "qt_text.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// GCC's sanitizer runtime has this without the header clang ships it in.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+QComboBox* ComboOf(const TComboBox& box) { return static_cast<QComboBox*>(WidgetOf(box)); }
+
+Qt::Key QtKey(Key key) {
+  switch (key) {
+    case Key::kTab:
+      return Qt::Key_Tab;
+    case Key::kSpace:
+      return Qt::Key_Space;
+    case Key::kReturn:
+      return Qt::Key_Return;
+    case Key::kEnter:
+      return Qt::Key_Enter;
+    case Key::kUp:
+      return Qt::Key_Up;
+    case Key::kDown:
+      return Qt::Key_Down;
+    case Key::kF4:
+      return Qt::Key_F4;
+    case Key::kEscape:
+      return Qt::Key_Escape;
+    case Key::kDelete:
+      return Qt::Key_Delete;
+    case Key::kA:
+      return Qt::Key_A;
+  }
+  return Qt::Key_unknown;
+}
+
+Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
+  Qt::KeyboardModifiers qt;
+  if (modifiers & kShift) qt |= Qt::ShiftModifier;
+  if (modifiers & kControl) qt |= Qt::ControlModifier;
+  if (modifiers & kAlt) qt |= Qt::AltModifier;
+  return qt;
+}
+
+QWidget* Focused() {
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_NE(focused, nullptr) << "no widget has the focus";
+  return focused;
+}
+
+}  // namespace
+
+void ShowOnScreen(TForm& form) {
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
+}
+
+void Activate(TForm& form) {
+  WidgetOf(form)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
+}
+
+void ChooseFromList(TComboBox& box, const AnsiString& entry) {
+  QComboBox* combo = ComboOf(box);
+  const int row = combo->findText(ToQString(entry), Qt::MatchExactly);
+  ASSERT_GE(row, 0) << "no entry " << entry;
+  combo->showPopup();
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const QModelIndex index = combo->model()->index(row, 0);
+  list->scrollTo(index);
+  // The list ignores a release soon after it opened, as from the click that opened it, unless a
+  // press on the list came first: this click's own press makes its release count at once.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+  ASSERT_FALSE(list->window()->isVisible());
+}
+
+void ChooseWithKeys(TComboBox& box, const AnsiString& entry) {
+  QComboBox* combo = ComboOf(box);
+  const int row = combo->findText(ToQString(entry), Qt::MatchExactly);
+  ASSERT_GE(row, 0) << "no entry " << entry;
+  combo->setFocus();
+  while (combo->currentIndex() < row) QTest::keyClick(combo, Qt::Key_Down);
+  while (combo->currentIndex() > row) QTest::keyClick(combo, Qt::Key_Up);
+}
+
+void Click(TControl& control) {
+  QWidget* widget = WidgetOf(control);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void Type(TControl& field, const AnsiString& text) {
+  QWidget* widget = WidgetOf(field);
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(widget, Qt::Key_Delete);
+  if (text.empty()) return;
+  QInputMethodEvent commit;
+  commit.setCommitString(ToQString(text));
+  QApplication::sendEvent(widget, &commit);
+}
+
+std::vector<AnsiString> EntriesOf(const TComboBox& box) {
+  std::vector<AnsiString> entries;
+  for (int i = 0; i < ComboOf(box)->count(); ++i) {
+    entries.push_back(FromQString(ComboOf(box)->itemText(i)));
+  }
+  return entries;
+}
+
+void PressKey(Key key, unsigned modifiers) {
+  if (QWidget* focused = Focused()) QTest::keyClick(focused, QtKey(key), QtModifiers(modifiers));
+}
+
+// A character without a key of its own comes as a key event that carries only its text.
+void TypeKeys(const std::string& keys) {
+  QWidget* focused = Focused();
+  if (focused == nullptr) return;
+  for (const char32_t character : QString::fromStdString(keys).toUcs4()) {
+    const QString text = QString::fromUcs4(&character, 1);
+    if (character < 0x80) {
+      QTest::keyClick(focused, text.at(0).toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+  }
+}
+
+std::string FocusedName(const TForm& form) {
+  const QWidget* focused = QApplication::focusWidget();
+  // A box's own line edit has the focus for the box.
+  while (focused != nullptr && focused->parentWidget() != WidgetOf(form)) {
+    focused = focused->parentWidget();
+  }
+  return focused == nullptr ? "(nothing)" : focused->objectName().toStdString();
+}
+
+void FocusByTab(TControl& control, bool backward) {
+  WidgetOf(control)->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+bool ListIsOpen(const TComboBox& box) { return ComboOf(box)->view()->window()->isVisible(); }
+
+AnsiString ShownTextOf(const TControl& control) {
+  QWidget* widget = WidgetOf(control);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQString(edit->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQString(button->text());
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) return FromQString(memo->toPlainText());
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return FromQString(combo->currentText());
+  if (auto* label = qobject_cast<QLabel*>(widget)) return FromQString(label->text());
+  return "?";
+}
+
+ControlKind KindOf(const TControl& control) {
+  const QString qt_class = WidgetOf(control)->metaObject()->className();
+  if (qt_class == "QLabel") return ControlKind::kLabel;
+  if (qt_class == "QLineEdit") return ControlKind::kEdit;
+  if (qt_class == "QPushButton") return ControlKind::kButton;
+  if (qt_class == "QRadioButton") return ControlKind::kRadioButton;
+  if (qt_class == "QPlainTextEdit") return ControlKind::kMemo;
+  if (qt_class == "QComboBox") return ControlKind::kComboBox;
+  return ControlKind::kOther;
+}
+
+// Qt lays the window out in device-independent pixels, which are the designer's at any scale.
+Bounds BoundsOf(const TControl& control) {
+  const QRect rect = WidgetOf(control)->geometry();
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+Bounds WindowBoundsOf(const TForm& form) {
+  const QRect rect = WidgetOf(form)->geometry();
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+AnsiString CaptionOf(const TForm& form) { return FromQString(WidgetOf(form)->windowTitle()); }
+
+int CaptionWidthOf(const TControl& control) { return WidgetOf(control)->sizeHint().width(); }
+
+int FontPixelsOf(const TControl& control) { return WidgetOf(control)->font().pixelSize(); }
+
+bool FontHasGlyphsFor(const TControl& control, const AnsiString& text) {
+  const QFontMetrics metrics(WidgetOf(control)->font());
+  for (const char32_t character : ToQString(text).toUcs4()) {
+    if (!metrics.inFontUcs4(character)) return false;
+  }
+  return true;
+}
+
+bool IsEnabled(const TControl& control) { return WidgetOf(control)->isEnabled(); }
+
+bool IsReadOnly(const TEdit& field) {
+  return static_cast<QLineEdit*>(WidgetOf(field))->isReadOnly();
+}
+
+bool TakesFocus(const TControl& control) { return WidgetOf(control)->focusPolicy() != Qt::NoFocus; }
+
+std::size_t BytesInUse() {
+  QApplication::processEvents();  // let Qt free what it deletes later
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}

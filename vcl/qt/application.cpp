@@ -1,0 +1,42 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "accessibility.h"
+#include "qt_font.h"
+#include "qt_text.h"
+
+TApplication* Application = nullptr;
+
+struct TApplication::Native {
+  Native(int& argc, char** argv) : qt(argc, argv) {}
+  QApplication qt;
+};
+
+TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Native>(argc, argv)) {
+  Application = this;
+  InstallAccessibleInterfaces();
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+void TApplication::Initialize() { QApplication::setFont(ToQFont(TFont{})); }
+
+void TApplication::Run() {
+  if (forms_.empty()) return;
+  forms_.front()->Show();
+  QApplication::exec();
+}
+
+void TApplication::ShowException(const Exception& exception) {
+  if (OnException) {
+    OnException(exception);
+    return;
+  }
+  QMessageBox::critical(QApplication::activeWindow(), ToQString(ExceptionTitle),
+                        ToQString(exception.Message()));
+}

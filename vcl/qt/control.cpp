@@ -1,0 +1,29 @@
+#include "control.h"
+
+#include <QApplication>
+
+#include "native.h"
+#include "qt_font.h"
+#include "qt_text.h"
+
+TControl::TControl(TForm& owner, const AnsiString& name, std::unique_ptr<Native> native)
+    : owner_(owner), name_(name), native_(std::move(native)) {}
+
+TControl::~TControl() = default;
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  native_->widget->setGeometry(left, top, width, height);
+}
+
+void TControl::SetFont(const TFont& font) { native_->widget->setFont(ToQFont(font)); }
+
+void TControl::SetImeName(const AnsiString& ime_name) {
+  native_->widget->setAttribute(Qt::WA_InputMethodEnabled, true);
+  native_->widget->setProperty("ImeName", ToQString(ime_name));
+}
+
+void TControl::SetAccessibleName(const AnsiString& name) {
+  native_->widget->setAccessibleName(ToQString(name));
+}
+
+bool HasFocus(const TControl& control) { return QApplication::focusWidget() == WidgetOf(control); }

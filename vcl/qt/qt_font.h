@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+#include "font.h"
+
+QFont ToQFont(const TFont& font);
