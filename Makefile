@@ -6,7 +6,8 @@ JOBS ?= $(shell nproc)
 WARNINGS_AS_ERRORS ?= OFF
 
 .PHONY: all build build-tests test test-desktop test-long test-sanitize fuzz benchmarks bench run \
-  screenshot package test-package test-fresh format format-check clean
+  screenshot package test-package windows windows-tests test-windows test-fresh format \
+  format-check clean
 
 all: build
 
@@ -90,6 +91,24 @@ test-package:
 	@$(MAKE) --no-print-directory package
 	tests/package_lint.sh $(PACKAGE_DIR)/roadroute_*.deb
 
+# The Windows side, cross-built with mingw-w64 into $(WINDOWS_DIR); its tests run under Wine in a
+# private session (tests/wine/in-session): an Xvfb with openbox, a Wine prefix and its wineserver.
+WINDOWS_DIR ?= build-windows
+WINDOWS_CONFIGURE = scripts/configure $(WINDOWS_DIR) \
+  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+windows:
+	@scripts/install-deps windows
+	@$(WINDOWS_CONFIGURE)
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+windows-tests:
+	@scripts/install-deps windows
+	@$(WINDOWS_CONFIGURE) -DBUILD_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+test-windows: windows-tests
+	tests/wine/in-session $(WINDOWS_DIR) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+
 # The benchmarks, built for speed in a directory of their own; `make bench` also prints their tables.
 BENCH_DIR ?= build-bench
 benchmarks:
@@ -116,4 +135,4 @@ format-check:
 	$(FORMATTED) clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(PACKAGE_DIR) $(WINDOWS_DIR)
