@@ -107,44 +107,46 @@ struct BareSubject {
 
 using Size = std::pair<Shape, int>;
 
-// The windows that the benchmarks measure, each built once; main closes them while Qt is still
-// whole. The add-road command grows its network, so it has windows of its own, built anew for
-// each repetition: every repetition starts from the same number of roads.
-std::map<Size, std::unique_ptr<WindowSubject>>& Windows() {
-  static std::map<Size, std::unique_ptr<WindowSubject>> windows;
-  return windows;
-}
-std::map<Size, std::unique_ptr<WindowSubject>>& GrowingWindows() {
-  static std::map<Size, std::unique_ptr<WindowSubject>> windows;
-  return windows;
-}
-std::map<Size, std::unique_ptr<BareSubject>>& BareWindows() {
-  static std::map<Size, std::unique_ptr<BareSubject>> windows;
+// The windows of one size at a time, as a user has one window: a benchmark's measurements do not
+// depend on how many windows the benchmarks before it left. main closes them while Qt is whole.
+struct Windows {
+  Size size{Shape::kChain, -1};
+  std::unique_ptr<BareSubject> bare;
+  std::unique_ptr<WindowSubject> program;
+};
+
+Windows& Current() {
+  static Windows windows;
   return windows;
 }
 
-WindowSubject& Subject(Size size) {
-  std::unique_ptr<WindowSubject>& subject = Windows()[size];
-  if (!subject) subject = NewSubject(size.first, size.second);
-  return *subject;
-}
-
-WindowSubject& FreshSubject(Size size) {
-  std::unique_ptr<WindowSubject>& subject = GrowingWindows()[size];
-  subject = NewSubject(size.first, size.second);
-  return *subject;
-}
-
-BareSubject& Bare(Size size) {
-  std::unique_ptr<BareSubject>& bare = BareWindows()[size];
-  if (!bare) {
-    bare = std::make_unique<BareSubject>();
-    WindowSubject& subject = Subject(size);
-    bare->shown = ReadShown(subject);
-    bare->deepest = subject.deepest;
+Windows& WindowsOf(Size size) {
+  Windows& windows = Current();
+  if (windows.size != size) {
+    windows.bare.reset();
+    windows.program.reset();
+    ProcessEvents();  // the closed windows' deferred deletions
+    windows.size = size;
+    windows.program = NewSubject(size.first, size.second);
+    windows.bare = std::make_unique<BareSubject>();
+    windows.bare->shown = ReadShown(*windows.program);
+    windows.bare->deepest = windows.program->deepest;
     ProcessEvents();
   }
-  return *bare;
+  return windows;
+}
+
+WindowSubject& Subject(Size size) { return *WindowsOf(size).program; }
+
+BareSubject& Bare(Size size) { return *WindowsOf(size).bare; }
+
+// The add-road command grows its network, so each repetition starts from a window of its own with
+// the same number of roads.
+WindowSubject& FreshSubject(Size size) {
+  Windows& windows = WindowsOf(size);
+  windows.program.reset();
+  windows.program = NewSubject(size.first, size.second);
+  return *windows.program;
 }
 
 // One step of a command and the same visible work on the bare toolkit, each with the events that
@@ -282,8 +284,6 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  BareWindows().clear();
-  GrowingWindows().clear();
-  Windows().clear();
+  Current() = Windows{};
   return 0;
 }

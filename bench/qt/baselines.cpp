@@ -35,15 +35,16 @@ QString Text(const AnsiString& text) { return QString::fromStdString(text); }
 
 void DrawOffscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
+// Made in the form's order, so that the focus is on the same field as in the form.
 struct BareWindow::Native {
   QWidget window;
-  QPlainTextEdit* memo = Place<QPlainTextEdit>(window, 328, 168, 289, 201);
-  QLineEdit* total = Place<QLineEdit>(window, 328, 120, 121, 21);
-  QComboBox* box = Place<QComboBox>(window, 376, 16, 145, 28);
   QLineEdit* road = Place<QLineEdit>(window, 80, 432, 121, 21);
   QLineEdit* target = Place<QLineEdit>(window, 312, 432, 121, 21);
   QLineEdit* distance = Place<QLineEdit>(window, 520, 432, 121, 21);
   QPushButton* button = Place<QPushButton>(window, 664, 432, 97, 25);
+  QPlainTextEdit* memo = Place<QPlainTextEdit>(window, 328, 168, 289, 201);
+  QComboBox* box = Place<QComboBox>(window, 376, 16, 145, 28);
+  QLineEdit* total = Place<QLineEdit>(window, 328, 120, 121, 21);
 };
 
 BareWindow::BareWindow() : native_(std::make_unique<Native>()) {
