@@ -150,17 +150,19 @@ WindowSubject& FreshSubject(Size size) {
 }
 
 // One step of a command and the same visible work on the bare toolkit, each with the events that
-// follow it.
+// follow it, and the windows they work in.
 struct Steps {
   std::function<void()> program;
   std::function<void()> bare;
+  TForm* form;
+  BareWindow* bare_window;
 };
 
 Steps StartSelection(Size size) {
   TForm1& form = *Subject(size).form;
   BareSubject& bare = Bare(size);
   return {[&form] { Pick(*form.ComboBox1, 0); },
-          [&bare] { bare.window.ListDestinations(bare.shown.destinations); }};
+          [&bare] { bare.window.ListDestinations(bare.shown.destinations); }, &form, &bare.window};
 }
 
 Steps DestinationSelection(Size size) {
@@ -171,7 +173,7 @@ Steps DestinationSelection(Size size) {
   BareSubject& bare = Bare(size);
   bare.window.ListDestinations(bare.shown.destinations);
   return {[&form, far] { Pick(*form.ComboBox2, far); },
-          [&bare] { bare.window.ChooseDestination(bare.shown.destination); }};
+          [&bare] { bare.window.ChooseDestination(bare.shown.destination); }, &form, &bare.window};
 }
 
 Steps Show(Size size) {
@@ -182,7 +184,8 @@ Steps Show(Size size) {
   Press(*form.RadioButton2);
   BareSubject& bare = Bare(size);
   return {[&form] { Press(*form.Button3); },
-          [&bare] { bare.window.ShowRoute(bare.shown.route, bare.shown.total); }};
+          [&bare] { bare.window.ShowRoute(bare.shown.route, bare.shown.total); }, &form,
+          &bare.window};
 }
 
 // Every step adds one more road after the last, so the network grows by the few iterations.
@@ -200,10 +203,12 @@ Steps AddNewRoad(Size size) {
             const AnsiString road = *bare_deepest + "之一";
             bare.window.AddRoad(*bare_deepest, road, "20");
             *bare_deepest = road;
-          }};
+          },
+          &form, &bare.window};
 }
 
-double SecondsOf(const std::function<void()>& step) {
+double SecondsOf(const std::function<void()>& step, const std::function<void()>& activate) {
+  activate();
   const auto begin = std::chrono::steady_clock::now();
   step();
   ProcessEvents();
@@ -211,17 +216,20 @@ double SecondsOf(const std::function<void()>& step) {
 }
 
 // The program's step and the bare one take turns, each going first every other iteration, so that
-// whatever the machine does meanwhile falls on both alike. The benchmark's time is the program's;
+// whatever the machine does meanwhile falls on both alike; each in its window made active first,
+// untimed. The benchmark's time is the program's;
 // its counters are the bare toolkit's time and the ratio of the two.
 void Measure(benchmark::State& state, const Steps& steps) {
+  const std::function<void()> activate_program = [&steps] { Activate(*steps.form); };
+  const std::function<void()> activate_bare = [&steps] { steps.bare_window->Activate(); };
   double program = 0;
   double bare = 0;
   bool program_first = true;
   for (auto _ : state) {
     double program_step = 0;
-    if (program_first) program_step = SecondsOf(steps.program);
-    bare += SecondsOf(steps.bare);
-    if (!program_first) program_step = SecondsOf(steps.program);
+    if (program_first) program_step = SecondsOf(steps.program, activate_program);
+    bare += SecondsOf(steps.bare, activate_bare);
+    if (!program_first) program_step = SecondsOf(steps.program, activate_program);
     program += program_step;
     state.SetIterationTime(program_step);
     program_first = !program_first;

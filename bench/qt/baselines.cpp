@@ -2,6 +2,8 @@
 // and the memo's scroll bars, which decide how wide its lines are laid out.
 #include "baselines.h"
 
+#include "native.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -31,9 +33,16 @@ QFont Font16() {
 
 QString Text(const AnsiString& text) { return QString::fromStdString(text); }
 
+void ActivateWindow(QWidget& window) {
+  window.activateWindow();
+  QApplication::processEvents();
+}
+
 }  // namespace
 
 void DrawOffscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+void Activate(TForm& form) { ActivateWindow(*WidgetOf(form)); }
 
 // Made in the form's order, so that the focus is on the same field as in the form.
 struct BareWindow::Native {
@@ -62,6 +71,8 @@ BareWindow::BareWindow() : native_(std::make_unique<Native>()) {
 }
 
 BareWindow::~BareWindow() = default;
+
+void BareWindow::Activate() { ActivateWindow(native_->window); }
 
 // As the program's memo is set: emptied, then the text straight into the document.
 void BareWindow::ShowRoute(const AnsiString& route, const AnsiString& total) {
