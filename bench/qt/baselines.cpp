@@ -36,6 +36,7 @@ QString Text(const AnsiString& text) { return QString::fromStdString(text); }
 void ActivateWindow(QWidget& window) {
   window.activateWindow();
   QApplication::processEvents();
+  QApplication::processEvents();  // the repaints that handling the activation posted
 }
 
 }  // namespace
