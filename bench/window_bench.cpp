@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -188,7 +187,7 @@ Steps Show(Size size) {
           &bare.window};
 }
 
-// Every step adds one more road after the last, so the network grows by the few iterations.
+// Every step adds one more road after the last: the network grows by the 50 iterations at most.
 Steps AddNewRoad(Size size) {
   WindowSubject& subject = FreshSubject(size);
   TForm1& form = *subject.form;
@@ -217,8 +216,8 @@ double SecondsOf(const std::function<void()>& step, const std::function<void()>&
 
 // The program's step and the bare one take turns, each going first every other iteration, so that
 // whatever the machine does meanwhile falls on both alike; each in its window made active first,
-// untimed. The benchmark's time is the program's;
-// its counters are the bare toolkit's time and the ratio of the two.
+// untimed. The benchmark's time is the program's; its counters are the bare toolkit's time and the
+// ratio of the two.
 void Measure(benchmark::State& state, const Steps& steps) {
   const std::function<void()> activate_program = [&steps] { Activate(*steps.form); };
   const std::function<void()> activate_bare = [&steps] { steps.bare_window->Activate(); };

@@ -2,8 +2,6 @@
 // and the memo's scroll bars, which decide how wide its lines are laid out.
 #include "baselines.h"
 
-#include "native.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -14,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
+
+#include "native.h"
 
 namespace {
 
