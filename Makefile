@@ -30,8 +30,9 @@ test: build-tests
 test-desktop: build-tests
 	tests/desktop/run $(BUILD_DIR)
 
-# The desktop tests on a busy machine: STRESS_ROUNDS (10) rounds of STRESS_COPIES (4) runs at once,
-# with ctest -j running the suite beside them; prints every failure with its logs. Not in `make test`.
+# The desktop tests on a busy machine: STRESS_ROUNDS (10) rounds of STRESS_COPIES (4) runs at
+# once, with ctest -j running the suite beside them; prints every failure with its logs. Not part
+# of `make test`.
 test-desktop-stress: build-tests
 	tests/desktop/stress $(BUILD_DIR)
 
