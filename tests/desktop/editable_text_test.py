@@ -31,8 +31,10 @@ def show_a_route(session, frame):
         box = _box(session, frame, label)
         session.key(*keys)
         session.wait_for_focus(frame, box, label)
+        before = _box_text(session, box)  # 起點 starts with its text 請選擇起始道路
         session.key("Down")
-        session.wait_for(lambda: _box_text(session, box), f"a road chosen in {label}", WAIT_SECONDS)
+        session.wait_for(lambda: _box_text(session, box) != before, f"a road chosen in {label}",
+                         WAIT_SECONDS)
         keys = ["Tab"]
     Atspi = session.atspi()
     Atspi.Action.do_action(session.find(frame, role="radio button", name="考慮車流量之最短路徑"), 0)
