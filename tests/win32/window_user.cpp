@@ -116,7 +116,10 @@ void SendAndHandle(std::vector<INPUT> inputs) {
   ProcessEvents();
 }
 
+// The pointer goes to a corner of the screen, off the window: an open list takes the entry under
+// the pointer for the one the keys moved to.
 void ShowOnScreen(TForm& form) {
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   form.Show();
   Activate(form);
 }

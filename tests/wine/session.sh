@@ -40,6 +40,8 @@ wine_session_environment() {
   # No Mono or Gecko to offer, no menu entries made for what a test installs, no debug output.
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
   export ROADROUTE_WINE_SESSION=$wine_session_dir
+  ROADROUTE_WINE_SERVER_CPU=$(wine_server_cpu)
+  export ROADROUTE_WINE_SERVER_CPU
 }
 
 # Without a window manager Wine waits 2 s on every hidden window and keys follow the pointer.
@@ -62,12 +64,21 @@ XML
   return 1
 }
 
+# The processor the session's wineserver runs on. A call to the server from another processor waits
+# for that processor to wake, about 90 us on the virtual machines here against 10 us on the same
+# one, and a window program calls the server at almost every step: tests/wine/run runs the window
+# tests on this processor too (ROADROUTE_WINE_NEAR_SERVER).
+wine_server_cpu() {
+  taskset -cp $$ | sed 's/.*: //; s/[,-].*//'
+}
+
 # start_wineserver PREFIX: the prefix's server, persistent, so that a program's exit never waits for
 # it and none of the programs holds a pipe of the caller through a server it started. It returns once
 # the server takes clients.
 start_wineserver() {
   local prefix=$1
-  if ! WINEPREFIX=$prefix wineserver -p >>"$wine_session_dir/wineserver.log" 2>&1 </dev/null; then
+  if ! WINEPREFIX=$prefix taskset -c "$ROADROUTE_WINE_SERVER_CPU" wineserver -p \
+    >>"$wine_session_dir/wineserver.log" 2>&1 </dev/null; then
     wine_session_log "the wineserver for $prefix did not start:"
     cat "$wine_session_dir/wineserver.log" >&2
     return 1

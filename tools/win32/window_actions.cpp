@@ -21,7 +21,13 @@ void Pick(TComboBox& box, int index) {
   Notify(box, CBN_SELCHANGE);
   Notify(box, CBN_SELENDOK);
   Notify(box, CBN_CLOSEUP);
-  ProcessEvents();
+  // The choice the notifications posted, and nothing else of the queue: painting waits, as it
+  // does for the user.
+  HWND form = WindowOf(box.Owner());
+  MSG message;
+  while (PeekMessageW(&message, form, kPostedToControl, kPostedToControl, PM_REMOVE)) {
+    DispatchMessageW(&message);
+  }
 }
 
 int EntryCount(const TComboBox& box) {
@@ -40,7 +46,20 @@ int FindEntry(const TComboBox& box, const AnsiString& text) {
   return -1;
 }
 
-void Press(TControl& button) { SendMessageW(WindowOf(button), BM_CLICK, 0, 0); }
+// What a click leaves behind, without the focus moving to the button (a click by message would
+// move it): a radio button checked alone in its group, then the notification of the click.
+void Press(TControl& button) {
+  HWND window = WindowOf(button);
+  if ((GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+    HWND form = GetParent(window);
+    for (HWND other = GetNextDlgGroupItem(form, window, FALSE); other != nullptr && other != window;
+         other = GetNextDlgGroupItem(form, other, FALSE)) {
+      SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+    SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
+  }
+  Notify(button, BN_CLICKED);
+}
 
 void Fill(TEdit& field, const AnsiString& text) { SetTextOf(WindowOf(field), text); }
 

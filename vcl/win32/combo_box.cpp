@@ -18,7 +18,8 @@ constexpr int kVisibleEntries = 8;
 //   Down, Down, Enter in the open list CBN_SELCHANGE twice, CBN_SELENDOK         one choice
 //   Down in the closed box             CBN_SELCHANGE (and CBN_SELENDOK)          one choice
 //   Down on the last entry, closed     nothing, or a notification of no change   none
-//   Escape or leaving the open list    CBN_SELENDCANCEL                          none, text restored
+//   Escape or leaving the open list    CBN_SELENDCANCEL                          none, text
+//   restored
 // A pick from the list counts even when it is the entry shown already, as a new choice of it.
 class ComboNative : public TControl::Native {
  public:
@@ -37,13 +38,27 @@ class ComboNative : public TControl::Native {
 
   int Selected() const { return static_cast<int>(SendMessageW(window, CB_GETCURSEL, 0, 0)); }
   void Want(Pending pending);
+  void HighlightFirstEntry();
 
   bool dropped_ = false;
   Pending pending_ = Pending::kNone;
   int shown_index_ = -1;  // the entry shown after the last choice or change
   int dropped_index_ = -1;
   AnsiString dropped_text_;  // what the box showed as its list opened
+  bool opened_without_entry_ = false;
 };
+
+// A list that opens on a box showing no entry has its first entry marked, as on every side, so
+// that Enter takes it and Down moves on to the second; the field keeps its text until a choice.
+// Marked once the box has opened the list, which sets the list's mark itself.
+void ComboNative::HighlightFirstEntry() {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(window, &parts);
+  if (dropped_ && SendMessageW(parts.hwndList, LB_GETCURSEL, 0, 0) < 0) {
+    SendMessageW(parts.hwndList, LB_SETCURSEL, 0, 0);
+  }
+}
 
 ComboNative& ComboOf(const TComboBox& box) { return static_cast<ComboNative&>(box.native()); }
 
@@ -59,12 +74,32 @@ void ComboNative::Layout() {
                Scaled(bounds.width, dpi), field + entry * kVisibleEntries + 2,
                SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(window, CB_SETMINVISIBLE, kVisibleEntries, 0);
-  // The field is as tall as designed: its height is that of its text (item -1) and its frame.
-  RECT shown;
-  GetWindowRect(window, &shown);
-  const int text = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, -1, 0));
-  const int frame = shown.bottom - shown.top - text;
-  SendMessageW(window, CB_SETITEMHEIGHT, -1, field - frame);
+  // The field is as tall as designed: its height follows the height of its text (item -1), by a
+  // frame that the text's height itself may change, so it is measured again.
+  // (Wine 8 answers CB_GETITEMHEIGHT with 2 more than CB_SETITEMHEIGHT set.)
+  int text = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, -1, 0));
+  for (int tries = 0; tries < 3; ++tries) {
+    RECT shown;
+    GetWindowRect(window, &shown);
+    const int off = field - (shown.bottom - shown.top);
+    if (off == 0) break;
+    text += off;
+    SendMessageW(window, CB_SETITEMHEIGHT, -1, text);
+  }
+}
+
+// Up in a closed box that shows no entry yet has no entry to move to; Windows would choose the
+// first entry, as Down does.
+LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                           DWORD_PTR) {
+  if (message == WM_KEYDOWN && wparam == VK_UP) {
+    HWND box = GetParent(field);
+    if (!SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) && SendMessageW(box, CB_GETCURSEL, 0, 0) < 0) {
+      return 0;
+    }
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(field, FieldProc, id);
+  return DefSubclassProc(field, message, wparam, lparam);
 }
 
 void ComboNative::Want(Pending pending) {
@@ -78,6 +113,10 @@ void ComboNative::Notified(WORD code) {
       dropped_ = true;
       dropped_index_ = Selected();
       dropped_text_ = TextOf(window);
+      if (dropped_index_ < 0) {
+        opened_without_entry_ = true;
+        PostToControl(*this);
+      }
       break;
     case CBN_CLOSEUP:
       dropped_ = false;
@@ -97,6 +136,11 @@ void ComboNative::Notified(WORD code) {
 }
 
 void ComboNative::Posted() {
+  if (opened_without_entry_) {
+    opened_without_entry_ = false;
+    HighlightFirstEntry();
+  }
+  if (pending_ == Pending::kNone) return;
   const Pending pending = pending_;
   pending_ = Pending::kNone;
   const int index = Selected();
@@ -139,7 +183,12 @@ TComboBox::TComboBox(TForm& form, const AnsiString& name)
                NewNative<ComboNative>(form, L"COMBOBOX",
                                       CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP)),
       Items(std::make_unique<ComboItems>(WindowOf(*this))) {
-  SendMessageW(WindowOf(*this), CB_LIMITTEXT, 0, 0);
+  HWND box = WindowOf(*this);
+  SendMessageW(box, CB_LIMITTEXT, 0, 0);
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(box, &parts);
+  SetWindowSubclass(parts.hwndItem, FieldProc, 0, 0);
 }
 
 AnsiString TComboBox::Text() const { return TextOf(WindowOf(*this)); }

@@ -110,7 +110,8 @@ AnsiString LabelCaptionOf(const TControl& control) {
 }
 
 TEdit::TEdit(TForm& form, const AnsiString& name)
-    : TControl(form, name, NewNative(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE)) {
+    : TControl(form, name,
+               NewNative(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE)) {
   SendMessageW(WindowOf(*this), EM_SETLIMITTEXT, 0, 0);  // as long as the user likes
 }
 

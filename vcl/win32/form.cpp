@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr UINT kPostedToControl = WM_APP + 1;  // lParam: the control's window
-
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 TForm::Native* FormOf(HWND window) {
@@ -51,8 +49,9 @@ void FocusAsTabDoes(HWND control) {
   }
 }
 
-// Tab and Shift+Tab go round the form's tab order; a radio button keeps its own place in it, checked
-// or not, which the dialog manager's tab stops (kept on the checked radio button alone) would not.
+// Tab and Shift+Tab go round the form's tab order; a radio button keeps its own place in it,
+// checked or not, which the dialog manager's tab stops (kept on the checked radio button alone)
+// would not.
 void MoveFocus(const TForm::Native& form, bool backward) {
   const int count = static_cast<int>(form.tab_order.size());
   const TControl* focused = ControlAt(GetFocus());
@@ -93,15 +92,16 @@ void PressFocusedButton(HWND form) {
 void ChangeDpi(TForm::Native& form, int dpi, const RECT& suggested) {
   form.dpi = dpi;
   FontCache previous = std::move(form.fonts);  // in use until every control has its new font
-  SetWindowPos(form.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(form.window, nullptr, suggested.left, suggested.top,
+               suggested.right - suggested.left, suggested.bottom - suggested.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   form.LayoutControls();
 }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
-    auto* created = static_cast<TForm::Native*>(
-        reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
+    auto* created =
+        static_cast<TForm::Native*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
     created->window = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
   }
@@ -162,8 +162,8 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 TForm::Native::Native(const AnsiString& name) {
   const std::wstring class_name = RegisterFormClass(name);
   // The window is known from WM_NCCREATE on, for the messages that come while it is made.
-  CreateWindowExW(0, class_name.c_str(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+  CreateWindowExW(0, class_name.c_str(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                   GetModuleHandleW(nullptr), this);
 }
 
@@ -232,9 +232,25 @@ void PostToControl(const TControl::Native& control) {
                reinterpret_cast<LPARAM>(control.window));
 }
 
+// Tab goes round the form's tab order, asked for as a dialog asks (WM_NEXTDLGCTL), unless the
+// focused control takes Tab itself: a multiline field sends WM_NEXTDLGCTL on its own. The dialog
+// manager of Wine 8 moves a window's Tab by the tab stops instead, which a radio button loses as
+// another is checked.
+bool MovedByTab(HWND form, MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  const LRESULT wants =
+      SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+  if (wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;
+  SendMessageW(form, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, 0);
+  return true;
+}
+
 void HandleMessage(MSG& message) {
   HWND root = message.hwnd == nullptr ? nullptr : GetAncestor(message.hwnd, GA_ROOT);
-  if (IsFormWindow(root) && IsDialogMessageW(root, &message)) return;
+  if (IsFormWindow(root) && (MovedByTab(root, message) || IsDialogMessageW(root, &message))) {
+    return;
+  }
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

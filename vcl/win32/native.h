@@ -74,7 +74,8 @@ struct TForm::Native {
   std::vector<TControl*> tab_order;
   HWND saved_focus = nullptr;  // while the window is inactive
   bool quits_on_close = false;
-  int next_id = 100;  // clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc
+  int next_id =
+      100;  // clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc
 };
 
 // A label's part: the field it names, and whether it grows to fit its caption.
@@ -98,8 +99,8 @@ template <typename NativeType = TControl::Native>
 std::unique_ptr<TControl::Native> NewNative(TForm& form, const wchar_t* window_class, DWORD style,
                                             DWORD ex_style = 0) {
   TForm::Native& parent = form.native();
-  HWND window = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0,
-                                0, 0, parent.window,
+  HWND window = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
+                                0, parent.window,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.next_id++)),
                                 GetModuleHandleW(nullptr), nullptr);
   auto native = std::make_unique<NativeType>(form, window);
@@ -107,6 +108,9 @@ std::unique_ptr<TControl::Native> NewNative(TForm& form, const wchar_t* window_c
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*native)), FALSE);
   return native;
 }
+
+// What PostToControl posts to the form; its lParam is the control's window.
+constexpr UINT kPostedToControl = WM_APP + 1;
 
 // Has the control's Posted run from the form's message queue, after what the queue holds now.
 void PostToControl(const TControl::Native& control);

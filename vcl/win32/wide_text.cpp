@@ -24,6 +24,4 @@ AnsiString TextOf(HWND window) {
   return Utf8(text);
 }
 
-void SetTextOf(HWND window, const AnsiString& text) {
-  SetWindowTextW(window, Wide(text).c_str());
-}
+void SetTextOf(HWND window, const AnsiString& text) { SetWindowTextW(window, Wide(text).c_str()); }
