@@ -8,6 +8,9 @@
 #   start_wine_session BUILD_DIR   # exports DISPLAY, WINEPREFIX and the rest for what runs in it
 #   wine program.exe
 #
+# ROADROUTE_WINE_DPI=144 gives the session's desktop that DPI (LogPixels in its prefix, read by
+# each program as it starts) and a screen as much larger, so that the scaled window fits on it.
+#
 # Only what the session started is stopped: a command run with run_in_wine_session by its process
 # group, the wineserver of its own prefix (which ends every Wine program of that prefix), then
 # openbox and Xvfb by their PIDs. The template (BUILD_DIR/wine-prefix) is made in a
@@ -181,14 +184,19 @@ start_wine_session() {
   wine_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/roadroute-wine.XXXXXX")
   mkdir "$wine_session_dir/home" "$wine_session_dir/tmp"
   wine_session_environment
-  start_xvfb "$wine_session_dir"
+  local dpi=${ROADROUTE_WINE_DPI:-96}
+  start_xvfb "$wine_session_dir" "$((1280 * dpi / 96))x$((1024 * dpi / 96))"
   start_openbox
   ensure_template "$build_dir" "$probe"
   cp -a "$build_dir/wine-prefix" "$wine_session_dir/prefix"
   export WINEPREFIX=$wine_session_dir/prefix
   start_wineserver "$WINEPREFIX"
+  if [ "$dpi" != 96 ]; then
+    wine_in "$WINEPREFIX" dpi.log reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+      /t REG_DWORD /d "$dpi" /f
+  fi
   start_desktop_keeper "$probe"
-  wine_session_log "ready in $((SECONDS - started)) s on display $DISPLAY," \
+  wine_session_log "ready in $((SECONDS - started)) s on display $DISPLAY at $dpi DPI," \
     "the window's faces drawn with $(tr -d '\r' <"$wine_session_dir/probe.log" | sed -n '1s/^[^:]*: //p')"
 }
 
