@@ -12,8 +12,8 @@ namespace {
 // A notification of the box, or the list's mark moving to an entry without one.
 struct Step {
   enum Kind { kNotify, kMark } kind;
-  WORD code;   // kNotify
-  int index;   // kMark: the entry the box's list and text move to (CB_SETCURSEL)
+  WORD code;  // kNotify
+  int index;  // kMark: the entry the box's list and text move to (CB_SETCURSEL)
 };
 
 constexpr Step Notify(WORD code) { return {Step::kNotify, code, 0}; }
@@ -39,8 +39,8 @@ const NotificationRow kNotifications[] = {
      {"自由路"},
      "自由路"},
     {"arrows through the open list, then Enter",
-     {Notify(CBN_DROPDOWN), Mark(0), Notify(CBN_SELCHANGE), Mark(1), Notify(CBN_SELCHANGE),
-      Mark(2), Notify(CBN_SELCHANGE), Notify(CBN_SELENDOK), Notify(CBN_CLOSEUP)},
+     {Notify(CBN_DROPDOWN), Mark(0), Notify(CBN_SELCHANGE), Mark(1), Notify(CBN_SELCHANGE), Mark(2),
+      Notify(CBN_SELCHANGE), Notify(CBN_SELENDOK), Notify(CBN_CLOSEUP)},
      {"博愛路"},
      "博愛路"},
     {"arrows through the open list, then Escape",
@@ -48,18 +48,12 @@ const NotificationRow kNotifications[] = {
       Notify(CBN_SELENDCANCEL), Notify(CBN_CLOSEUP)},
      {},
      "請選擇起始道路"},
-    {"a Down in the closed box",
-     {Mark(0), Notify(CBN_SELCHANGE)},
-     {"成功路"},
-     "成功路"},
+    {"a Down in the closed box", {Mark(0), Notify(CBN_SELCHANGE)}, {"成功路"}, "成功路"},
     {"a Down in the closed box, with CBN_SELENDOK too",
      {Mark(0), Notify(CBN_SELENDOK), Notify(CBN_SELCHANGE)},
      {"成功路"},
      "成功路"},
-    {"a change the program makes",
-     {Mark(3)},
-     {},
-     "中正路"},
+    {"a change the program makes", {Mark(3)}, {}, "中正路"},
     {"the focus leaving the closed box",
      {Notify(CBN_SELENDCANCEL), Notify(CBN_KILLFOCUS)},
      {},

@@ -1,6 +1,6 @@
 // The window at the desktop's DPI (ROADROUTE_EXPECTED_DPI, 96 when unset): every place, size and
-// font scaled from the designer's 96 DPI, and scaled anew when Windows moves the window to a monitor
-// of another DPI (WM_DPICHANGED).
+// font scaled from the designer's 96 DPI, and scaled anew when Windows moves the window to a
+// monitor of another DPI (WM_DPICHANGED).
 #include <cstdlib>
 #include <string>
 
@@ -21,8 +21,8 @@ struct ScaledRow {
 };
 
 const ScaledRow kScaled[] = {
-    {"Edit1", {80, 432, 121, 21}, -11},      {"Button2", {664, 432, 97, 25}, -16},
-    {"Memo1", {328, 168, 289, 201}, -11},    {"ComboBox1", {152, 16, 145, 28}, -16},
+    {"Edit1", {80, 432, 121, 21}, -11},        {"Button2", {664, 432, 97, 25}, -16},
+    {"Memo1", {328, 168, 289, 201}, -11},      {"ComboBox1", {152, 16, 145, 28}, -16},
     {"RadioButton2", {288, 64, 169, 33}, -11}, {"Label6", {88, 24, 65, 16}, -13},
 };
 

@@ -16,7 +16,8 @@ class ProgramFileTest : public ::testing::Test {
     const char* program = std::getenv("ROADROUTE_PROGRAM");
     ASSERT_NE(program, nullptr) << "ROADROUTE_PROGRAM names no program";
     path = program;
-    module = LoadLibraryExA(program, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    module =
+        LoadLibraryExA(program, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(module, nullptr) << "cannot read " << program;
   }
   void TearDown() override {
@@ -40,8 +41,7 @@ TEST_F(ProgramFileTest, AsksForCommonControls6AndPerMonitorDpi) {
   for (const char* wanted :
        {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
         ">PerMonitorV2, PerMonitor</dpiAwareness>", ">true/pm</dpiAware>",
-        "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
-        "level=\"asInvoker\""}) {
+        "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>", "level=\"asInvoker\""}) {
     EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
   }
 }
@@ -49,7 +49,8 @@ TEST_F(ProgramFileTest, AsksForCommonControls6AndPerMonitorDpi) {
 TEST_F(ProgramFileTest, HasItsIconAtTheSizesWindowsShows) {
   const std::string group = Resource(RT_GROUP_ICON, MAKEINTRESOURCEW(1));
   ASSERT_GE(group.size(), 6u) << "no icon";
-  const int count = static_cast<unsigned char>(group[4]) | static_cast<unsigned char>(group[5]) << 8;
+  const int count = static_cast<unsigned char>(group[4]) | static_cast<unsigned char>(group[5])
+                                                               << 8;
   EXPECT_GE(count, 5);  // 16 to 256 pixels
   for (const int size : {16, 32, 48, 256}) {
     HANDLE icon = LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0);
