@@ -11,15 +11,14 @@ namespace {
 
 constexpr int kVisibleEntries = 8;
 
-// The box's part, and how its notifications become choices. A choice runs once the notifications
-// of one user action are all done (under Wine 8 CBN_SELENDOK comes before CBN_SELCHANGE, and the
-// text is not yet the entry's during CBN_SELCHANGE), posted once whatever they are:
-//   click on 自由路 in the open list   CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP   one choice
-//   Down, Down, Enter in the open list CBN_SELCHANGE twice, CBN_SELENDOK         one choice
-//   Down in the closed box             CBN_SELCHANGE (and CBN_SELENDOK)          one choice
-//   Down on the last entry, closed     nothing, or a notification of no change   none
-//   Escape or leaving the open list    CBN_SELENDCANCEL                          none, text
-//   restored
+// The box's part, and how its notifications (CBN_...) become choices. A choice runs once the
+// notifications of one user action are all done, posted once whatever they are: under Wine 8
+// SELENDOK comes before SELCHANGE, and the text is not yet the entry's during SELCHANGE.
+//   a click on 自由路 in the open list  SELCHANGE, SELENDOK, CLOSEUP  one choice
+//   Down, Down, Enter in the open list  SELCHANGE twice, SELENDOK     one choice
+//   Down in the closed box              SELCHANGE (and SELENDOK)      one choice
+//   Down on the last entry, closed      nothing, or no change         none
+//   Escape, or leaving the open list    SELENDCANCEL                  none; the text as it was
 // A pick from the list counts even when it is the entry shown already, as a new choice of it.
 class ComboNative : public TControl::Native {
  public:
