@@ -1,6 +1,5 @@
 #include "control.h"
 
-#include "input_method.h"
 #include "native.h"
 
 void TControl::Native::Layout() {

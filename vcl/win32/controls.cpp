@@ -4,8 +4,6 @@
 
 #include <imm.h>
 
-#include <algorithm>
-
 #include "announcement.h"
 #include "application.h"
 #include "native.h"
