@@ -22,7 +22,9 @@ class TForm {
   void Show();
 
   void SetCaption(const AnsiString& caption);
-  void SetBounds(int left, int top, int width, int height);  // width and height of the client area
+  // The window's place and size: where the desktop draws the frame around the window (Linux), of
+  // what is inside the frame; where the window has a frame of its own (Windows), with the frame.
+  void SetBounds(int left, int top, int width, int height);
   void SetFont(const TFont& font);
 
   // Keyboard focus moves through the controls in this order.

@@ -8,6 +8,9 @@
 #   start_wine_session BUILD_DIR   # exports DISPLAY, WINEPREFIX and the rest for what runs in it
 #   wine program.exe
 #
+# ROADROUTE_WINE_DPI=144 gives the session's desktop that DPI (LogPixels in its prefix, read by
+# each program as it starts) and a screen as much larger, so that the scaled window fits on it.
+#
 # Only what the session started is stopped: a command run with run_in_wine_session by its process
 # group, the wineserver of its own prefix (which ends every Wine program of that prefix), then
 # openbox and Xvfb by their PIDs. The template (BUILD_DIR/wine-prefix) is made in a
@@ -40,6 +43,8 @@ wine_session_environment() {
   # No Mono or Gecko to offer, no menu entries made for what a test installs, no debug output.
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
   export ROADROUTE_WINE_SESSION=$wine_session_dir
+  ROADROUTE_WINE_SERVER_CPU=$(wine_server_cpu)
+  export ROADROUTE_WINE_SERVER_CPU
 }
 
 # Without a window manager Wine waits 2 s on every hidden window and keys follow the pointer.
@@ -62,12 +67,21 @@ XML
   return 1
 }
 
+# The processor the session's wineserver runs on. A call to the server from another processor waits
+# for that processor to wake, about 90 us on the virtual machines here against 10 us on the same
+# one, and a window program calls the server at almost every step: tests/wine/run runs the window
+# tests on this processor too (ROADROUTE_WINE_NEAR_SERVER).
+wine_server_cpu() {
+  taskset -cp $$ | sed 's/.*: //; s/[,-].*//'
+}
+
 # start_wineserver PREFIX: the prefix's server, persistent, so that a program's exit never waits for
 # it and none of the programs holds a pipe of the caller through a server it started. It returns once
 # the server takes clients.
 start_wineserver() {
   local prefix=$1
-  if ! WINEPREFIX=$prefix wineserver -p >>"$wine_session_dir/wineserver.log" 2>&1 </dev/null; then
+  if ! WINEPREFIX=$prefix taskset -c "$ROADROUTE_WINE_SERVER_CPU" wineserver -p \
+    >>"$wine_session_dir/wineserver.log" 2>&1 </dev/null; then
     wine_session_log "the wineserver for $prefix did not start:"
     cat "$wine_session_dir/wineserver.log" >&2
     return 1
@@ -170,14 +184,19 @@ start_wine_session() {
   wine_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/roadroute-wine.XXXXXX")
   mkdir "$wine_session_dir/home" "$wine_session_dir/tmp"
   wine_session_environment
-  start_xvfb "$wine_session_dir"
+  local dpi=${ROADROUTE_WINE_DPI:-96}
+  start_xvfb "$wine_session_dir" "$((1280 * dpi / 96))x$((1024 * dpi / 96))"
   start_openbox
   ensure_template "$build_dir" "$probe"
   cp -a "$build_dir/wine-prefix" "$wine_session_dir/prefix"
   export WINEPREFIX=$wine_session_dir/prefix
   start_wineserver "$WINEPREFIX"
+  if [ "$dpi" != 96 ]; then
+    wine_in "$WINEPREFIX" dpi.log reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+      /t REG_DWORD /d "$dpi" /f
+  fi
   start_desktop_keeper "$probe"
-  wine_session_log "ready in $((SECONDS - started)) s on display $DISPLAY," \
+  wine_session_log "ready in $((SECONDS - started)) s on display $DISPLAY at $dpi DPI," \
     "the window's faces drawn with $(tr -d '\r' <"$wine_session_dir/probe.log" | sed -n '1s/^[^:]*: //p')"
 }
 

@@ -1,12 +1,13 @@
 # The X server of a Windows test session: the project's one private X server, scripts/private-xvfb.
 # Sourced by tests/wine/session.sh.
 #
-# start_xvfb DIR: starts the server, its log, cookie and display number in DIR, and sets XVFB_PID,
-# DISPLAY and XAUTHORITY for what the session runs.
+# start_xvfb DIR [WIDTHxHEIGHT]: starts the server (1280x1024 unless told), its log, cookie and
+# display number in DIR, and sets XVFB_PID, DISPLAY and XAUTHORITY for what the session runs.
 start_xvfb() {
-  local dir=$1 _
+  local dir=$1 size=${2:-1280x1024} _
   export XAUTHORITY=$dir/xauthority
-  "$wine_session_here/../../scripts/private-xvfb" >"$dir/xvfb.display" 2>"$dir/xvfb.log" </dev/null &
+  XVFB_SCREEN=${size}x24 "$wine_session_here/../../scripts/private-xvfb" >"$dir/xvfb.display" \
+    2>"$dir/xvfb.log" </dev/null &
   XVFB_PID=$!
   for _ in $(seq 300); do
     [ -s "$dir/xvfb.display" ] && break

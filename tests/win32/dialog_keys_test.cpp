@@ -1,0 +1,100 @@
+// What the form does for the dialog manager, which answers only dialogs by itself: WM_NEXTDLGCTL,
+// the arrows among the modes, and the focus kept while the window is inactive.
+#include <string>
+
+#include "native.h"
+#include "win32_user.h"
+#include "window_user.h"
+
+namespace {
+
+class DialogKeysTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    Activate(*form);
+  }
+
+  void NextControl(WPARAM which, LPARAM by_window) {
+    SendMessageW(WindowOf(*form), WM_NEXTDLGCTL, which, by_window);
+  }
+};
+
+struct NextControlRow {
+  const char* name;
+  const char* from;
+  WPARAM backward;
+  const char* to;
+};
+
+const NextControlRow kNextControls[] = {
+    {"forward", "Edit3", FALSE, "Button2"},
+    {"backward", "Edit3", TRUE, "Edit2"},
+    {"forward past the last", "Edit4", FALSE, "Edit1"},
+    {"backward past the first", "Edit1", TRUE, "Edit4"},
+    {"into a mode that is not checked", "Button1", FALSE, "RadioButton1"},
+};
+
+TEST_F(DialogKeysTest, AnswersWmNextDlgCtlInTheTabOrder) {
+  for (const NextControlRow& row : kNextControls) {
+    SCOPED_TRACE(row.name);
+    SetFocus(WindowOf(*form->FindComponent(row.from)));
+    NextControl(row.backward, FALSE);
+    EXPECT_EQ(FocusedName(*form), row.to);
+  }
+  NextControl(reinterpret_cast<WPARAM>(WindowOf(*form->Memo1)), TRUE);
+  EXPECT_EQ(FocusedName(*form), "Memo1");
+}
+
+// The memo takes Tab for the dialog manager's and sends WM_NEXTDLGCTL itself, in both directions.
+TEST_F(DialogKeysTest, TabAndShiftTabLeaveTheMemo) {
+  const struct {
+    unsigned modifiers;
+    const char* to;
+  } rows[] = {{kNoModifier, "ComboBox1"}, {kShift, "Button2"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.to);
+    Type(*form->Memo1, "第一行");
+    PressKey(Key::kTab, row.modifiers);
+    EXPECT_EQ(FocusedName(*form), row.to);
+    EXPECT_EQ(form->Memo1->Text(), "第一行");
+  }
+}
+
+// The arrows move to the next mode and check it, round the group.
+TEST_F(DialogKeysTest, TheArrowsMoveAmongTheModesAndCheckThem) {
+  const struct {
+    Key key;
+    const char* to;
+  } rows[] = {{Key::kDown, "RadioButton2"},
+              {Key::kDown, "RadioButton3"},
+              {Key::kDown, "RadioButton1"},
+              {Key::kUp, "RadioButton3"}};
+  FocusByTab(*form->RadioButton1);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.to);
+    PressKey(row.key);
+    EXPECT_EQ(FocusedName(*form), row.to);
+    const auto* checked = static_cast<const TRadioButton*>(form->FindComponent(row.to));
+    EXPECT_TRUE(checked->Checked());
+    int checked_count = 0;
+    for (TRadioButton* mode : {form->RadioButton1, form->RadioButton2, form->RadioButton3}) {
+      checked_count += mode->Checked();
+    }
+    EXPECT_EQ(checked_count, 1);
+  }
+}
+
+// Another window of the program takes the focus and gives it back: the control that had it has it
+// again, instead of the form itself.
+TEST_F(DialogKeysTest, TheFocusComesBackWithTheWindow) {
+  FocusByTab(*form->Button2);
+  auto other = MakeForm<TForm1>();
+  ShowOnScreen(*other);
+  EXPECT_EQ(FocusedName(*form), "(nothing)");
+  Activate(*form);
+  EXPECT_EQ(FocusedName(*form), "Button2");
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the Windows tests do beyond the shared user's actions.
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+// Sends real input and handles the window's messages until all of it has arrived.
+void SendAndHandle(std::vector<INPUT> inputs);
+
+// Handles the window's messages until done says so; false when that took longer than 10 s.
+bool HandleUntil(const std::function<bool()>& done);

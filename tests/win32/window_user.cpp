@@ -1,0 +1,370 @@
+// The user's actions and what they see, done through the native controls: real input (SendInput)
+// for the mouse and the keyboard, and the controls' own messages for what they show.
+#include "window_user.h"
+
+#include <windows.h>
+
+#include <functional>
+
+#include "native.h"
+#include "wide_text.h"
+#include "win32_user.h"
+
+namespace {
+
+// Sent after every input: a key that no control takes. Input arrives in the order it was sent, so
+// once the marker has arrived every key and click before it has been handled.
+constexpr WORD kMarkerKey = VK_F24;
+
+INPUT KeyInput(WORD key, bool up, bool extended = false) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+  return input;
+}
+
+INPUT CharacterInput(wchar_t unit, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wScan = unit;
+  input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+  return input;
+}
+
+INPUT ButtonInput(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+void AddKeyPress(std::vector<INPUT>& inputs, WORD key, bool extended = false) {
+  inputs.push_back(KeyInput(key, false, extended));
+  inputs.push_back(KeyInput(key, true, extended));
+}
+
+void AddCharacters(std::vector<INPUT>& inputs, const std::wstring& text) {
+  for (const wchar_t unit : text) {
+    inputs.push_back(CharacterInput(unit, false));
+    inputs.push_back(CharacterInput(unit, true));
+  }
+}
+
+POINT CentreOf(HWND window, const RECT& client_rect) {
+  POINT centre{(client_rect.left + client_rect.right) / 2,
+               (client_rect.top + client_rect.bottom) / 2};
+  ClientToScreen(window, &centre);
+  return centre;
+}
+
+void ClickAt(POINT point) {
+  ASSERT_TRUE(SetCursorPos(point.x, point.y));
+  SendAndHandle({ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)});
+}
+
+int Selected(const TComboBox& box) {
+  return static_cast<int>(SendMessageW(WindowOf(box), CB_GETCURSEL, 0, 0));
+}
+
+HFONT FontOf(const TControl& control) {
+  return reinterpret_cast<HFONT>(SendMessageW(WindowOf(control), WM_GETFONT, 0, 0));
+}
+
+int DpiOf(const TControl& control) { return control.Owner().native().dpi; }
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64];
+  return std::wstring(name, GetClassNameW(window, name, 64));
+}
+
+}  // namespace
+
+bool HandleUntil(const std::function<bool()>& done) {
+  const ULONGLONG deadline = GetTickCount64() + 10000;
+  while (!done()) {
+    if (GetTickCount64() >= deadline) return false;
+    MSG message;
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      HandleMessage(message);
+    } else {
+      MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+  }
+  return true;
+}
+
+void SendAndHandle(std::vector<INPUT> inputs) {
+  AddKeyPress(inputs, kMarkerKey);
+  ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)),
+            inputs.size());
+  bool arrived = false;
+  const ULONGLONG deadline = GetTickCount64() + 10000;
+  while (!arrived && GetTickCount64() < deadline) {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    } else if (message.wParam == kMarkerKey &&
+               (message.message == WM_KEYDOWN || message.message == WM_KEYUP)) {
+      arrived = message.message == WM_KEYUP;
+    } else {
+      HandleMessage(message);
+    }
+  }
+  ASSERT_TRUE(arrived) << "the input never reached the window: it is not in the foreground";
+  ProcessEvents();
+}
+
+// The pointer goes to a corner of the screen, off the window: an open list takes the entry under
+// the pointer for the one the keys moved to.
+void ShowOnScreen(TForm& form) {
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  form.Show();
+  Activate(form);
+}
+
+void Activate(TForm& form) {
+  HWND window = WindowOf(form);
+  SetForegroundWindow(window);
+  ASSERT_TRUE(HandleUntil([window] {
+    return IsWindowVisible(window) && GetForegroundWindow() == window &&
+           GetActiveWindow() == window;
+  })) << "the window never came to the foreground";
+  SendAndHandle({});
+}
+
+void ChooseFromList(TComboBox& box, const AnsiString& entry) {
+  const int row = FindEntry(box, entry);
+  ASSERT_GE(row, 0) << "no entry " << entry;
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(WindowOf(box), &info);
+  ClickAt(CentreOf(WindowOf(box), info.rcButton));
+  ASSERT_TRUE(ListIsOpen(box)) << "a click on the arrow left the list closed";
+  HWND list = info.hwndList;
+  SendMessageW(list, LB_SETTOPINDEX, row, 0);
+  RECT item;
+  SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+  ClickAt(CentreOf(list, item));
+  ASSERT_FALSE(ListIsOpen(box));
+}
+
+void ChooseWithKeys(TComboBox& box, const AnsiString& entry) {
+  const int row = FindEntry(box, entry);
+  ASSERT_GE(row, 0) << "no entry " << entry;
+  SetFocus(WindowOf(box));
+  for (int keys = 0; keys <= EntryCount(box) && Selected(box) != row; ++keys) {
+    PressKey(Selected(box) < row ? Key::kDown : Key::kUp);
+  }
+  ASSERT_EQ(Selected(box), row) << "the arrow keys never reached " << entry;
+}
+
+void Click(TControl& control) {
+  RECT client;
+  GetClientRect(WindowOf(control), &client);
+  ClickAt(CentreOf(WindowOf(control), client));
+}
+
+// An input method commits its text as characters of their own (WM_CHAR), which is what
+// KEYEVENTF_UNICODE gives. The old text is selected by message: a memo takes Ctrl+A only from
+// Windows 10 1809 on.
+void Type(TControl& field, const AnsiString& text) {
+  SetFocus(WindowOf(field));
+  SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+  std::vector<INPUT> inputs;
+  AddKeyPress(inputs, VK_DELETE, true);
+  AddCharacters(inputs, Wide(text));
+  SendAndHandle(inputs);
+}
+
+std::vector<AnsiString> EntriesOf(const TComboBox& box) {
+  std::vector<AnsiString> entries;
+  HWND window = WindowOf(box);
+  for (int index = 0; index < EntryCount(box); ++index) {
+    std::wstring entry(SendMessageW(window, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
+    entry.resize(SendMessageW(window, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry.data())));
+    entries.push_back(Utf8(entry));
+  }
+  return entries;
+}
+
+void PressKey(Key key, unsigned modifiers) {
+  struct KeyCode {
+    WORD key;
+    bool extended;
+  };
+  const KeyCode code = [key]() -> KeyCode {
+    switch (key) {
+      case Key::kTab:
+        return {VK_TAB, false};
+      case Key::kSpace:
+        return {VK_SPACE, false};
+      case Key::kReturn:
+        return {VK_RETURN, false};
+      case Key::kEnter:
+        return {VK_RETURN, true};  // the keypad's
+      case Key::kUp:
+        return {VK_UP, true};
+      case Key::kDown:
+        return {VK_DOWN, true};
+      case Key::kF4:
+        return {VK_F4, false};
+      case Key::kEscape:
+        return {VK_ESCAPE, false};
+      case Key::kDelete:
+        return {VK_DELETE, true};
+      case Key::kA:
+        return {'A', false};
+    }
+    return {0, false};
+  }();
+  const WORD held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+  const unsigned masks[] = {kShift, kControl, kAlt};
+  std::vector<INPUT> inputs;
+  for (int i = 0; i < 3; ++i) {
+    if (modifiers & masks[i]) inputs.push_back(KeyInput(held[i], false));
+  }
+  AddKeyPress(inputs, code.key, code.extended);
+  for (int i = 2; i >= 0; --i) {
+    if (modifiers & masks[i]) inputs.push_back(KeyInput(held[i], true));
+  }
+  SendAndHandle(inputs);
+}
+
+// A character of the keyboard's layout comes as its key, Shift held where the layout needs it; any
+// other as the character alone.
+void TypeKeys(const std::string& keys) {
+  std::vector<INPUT> inputs;
+  for (const wchar_t unit : Wide(keys)) {
+    const SHORT scan = unit < 0x80 ? VkKeyScanW(unit) : -1;
+    if (scan == -1) {
+      AddCharacters(inputs, std::wstring(1, unit));
+      continue;
+    }
+    const bool shift = (HIBYTE(scan) & 1) != 0;
+    if (shift) inputs.push_back(KeyInput(VK_SHIFT, false));
+    AddKeyPress(inputs, LOBYTE(scan));
+    if (shift) inputs.push_back(KeyInput(VK_SHIFT, true));
+  }
+  SendAndHandle(inputs);
+}
+
+std::string FocusedName(const TForm& form) {
+  const TControl* focused = ControlAt(GetFocus());
+  return focused == nullptr || &focused->Owner() != &form ? "(nothing)" : focused->Name();
+}
+
+// The message by which a dialog puts the focus on a control as Tab does.
+void FocusByTab(TControl& control, bool) {
+  SendMessageW(WindowOf(control.Owner()), WM_NEXTDLGCTL,
+               reinterpret_cast<WPARAM>(WindowOf(control)), TRUE);
+}
+
+bool ListIsOpen(const TComboBox& box) {
+  return SendMessageW(WindowOf(box), CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+AnsiString ShownTextOf(const TControl& control) {
+  if (const auto* memo = dynamic_cast<const TMemo*>(&control)) return memo->Text();
+  return TextOf(WindowOf(control));
+}
+
+ControlKind KindOf(const TControl& control) {
+  HWND window = WindowOf(control);
+  const std::wstring window_class = ClassOf(window);
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  if (lstrcmpiW(window_class.c_str(), L"Static") == 0) return ControlKind::kLabel;
+  if (lstrcmpiW(window_class.c_str(), L"Edit") == 0) {
+    return style & ES_MULTILINE ? ControlKind::kMemo : ControlKind::kEdit;
+  }
+  if (lstrcmpiW(window_class.c_str(), L"ComboBox") == 0) return ControlKind::kComboBox;
+  if (lstrcmpiW(window_class.c_str(), L"Button") == 0) {
+    if ((style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) return ControlKind::kRadioButton;
+    if ((style & BS_TYPEMASK) == BS_PUSHBUTTON) return ControlKind::kButton;
+  }
+  return ControlKind::kOther;
+}
+
+Bounds BoundsOf(const TControl& control) {
+  RECT rect;
+  GetWindowRect(WindowOf(control), &rect);
+  MapWindowPoints(nullptr, WindowOf(control.Owner()), reinterpret_cast<POINT*>(&rect), 2);
+  const int dpi = DpiOf(control);
+  return {Unscaled(rect.left, dpi), Unscaled(rect.top, dpi), Unscaled(rect.right - rect.left, dpi),
+          Unscaled(rect.bottom - rect.top, dpi)};
+}
+
+Bounds WindowBoundsOf(const TForm& form) {
+  RECT rect;
+  GetWindowRect(WindowOf(form), &rect);
+  const int dpi = form.native().dpi;
+  return {Unscaled(rect.left, dpi), Unscaled(rect.top, dpi), Unscaled(rect.right - rect.left, dpi),
+          Unscaled(rect.bottom - rect.top, dpi)};
+}
+
+AnsiString CaptionOf(const TForm& form) { return TextOf(WindowOf(form)); }
+
+// The width of the caption's text in the control's font.
+int CaptionWidthOf(const TControl& control) {
+  const std::wstring caption = Wide(TextOf(WindowOf(control)));
+  HDC dc = GetDC(WindowOf(control));
+  HGDIOBJ previous = SelectObject(dc, FontOf(control));
+  RECT needed{};
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, previous);
+  ReleaseDC(WindowOf(control), dc);
+  return Unscaled(needed.right, DpiOf(control));
+}
+
+int FontPixelsOf(const TControl& control) {
+  LOGFONTW font{};
+  GetObjectW(FontOf(control), sizeof font, &font);
+  return Unscaled(font.lfHeight < 0 ? -font.lfHeight : font.lfHeight, DpiOf(control));
+}
+
+// GetGlyphIndices looks in the font alone, without the fonts Windows links to it.
+bool FontHasGlyphsFor(const TControl& control, const AnsiString& text) {
+  const std::wstring characters = Wide(text);
+  if (characters.empty()) return true;
+  std::vector<WORD> glyphs(characters.size());
+  HDC dc = GetDC(WindowOf(control));
+  HGDIOBJ previous = SelectObject(dc, FontOf(control));
+  const DWORD found = GetGlyphIndicesW(dc, characters.c_str(), static_cast<int>(characters.size()),
+                                       glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, previous);
+  ReleaseDC(WindowOf(control), dc);
+  if (found != characters.size()) return false;
+  for (const WORD glyph : glyphs) {
+    if (glyph == 0xFFFF) return false;
+  }
+  return true;
+}
+
+bool IsEnabled(const TControl& control) { return IsWindowEnabled(WindowOf(control)) != FALSE; }
+
+bool IsReadOnly(const TEdit& field) {
+  return (GetWindowLongPtrW(WindowOf(field), GWL_STYLE) & ES_READONLY) != 0;
+}
+
+// The dialog manager passes over a static control: it takes no focus.
+bool TakesFocus(const TControl& control) {
+  return !(SendMessageW(WindowOf(control), WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
+}
+
+std::size_t BytesInUse() {
+  ProcessEvents();
+  std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+  heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+  std::size_t bytes = 0;
+  for (HANDLE heap : heaps) {
+    if (!HeapLock(heap)) continue;
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heap, &entry)) {
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+    }
+    HeapUnlock(heap);
+  }
+  return bytes;
+}

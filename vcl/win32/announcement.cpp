@@ -1,0 +1,53 @@
+#include <windows.h>
+
+#include <oleauto.h>
+#include <unknwn.h>
+
+#include "native.h"
+#include "side.h"
+#include "wide_text.h"
+
+namespace {
+
+// UI Automation's notification (Windows 10 1709 and later), looked up at run time: an import of it
+// would keep the program from starting where it is missing, and Wine 8 has neither function.
+using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text,
+                                                BSTR activity);
+constexpr int kNotificationKindActionCompleted = 2;
+constexpr int kNotificationProcessingMostRecent = 3;
+
+struct Notifications {
+  HostProviderFromHwnd host_provider = nullptr;
+  RaiseNotificationEvent raise = nullptr;
+};
+
+const Notifications& Found() {
+  static const Notifications found = [] {
+    Notifications functions;
+    if (HMODULE core = LoadLibraryW(L"uiautomationcore.dll")) {
+      functions.host_provider = reinterpret_cast<HostProviderFromHwnd>(
+          reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
+      functions.raise = reinterpret_cast<RaiseNotificationEvent>(
+          reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent")));
+    }
+    return functions;
+  }();
+  return found;
+}
+
+}  // namespace
+
+void SayNotice(TForm& form, const AnsiString& text) {
+  const Notifications& uia = Found();
+  if (uia.host_provider == nullptr || uia.raise == nullptr) return;
+  IUnknown* provider = nullptr;
+  if (FAILED(uia.host_provider(WindowOf(form), &provider)) || provider == nullptr) return;
+  BSTR said = SysAllocString(Wide(text).c_str());
+  BSTR activity = SysAllocString(L"roadroute.command");
+  uia.raise(provider, kNotificationKindActionCompleted, kNotificationProcessingMostRecent, said,
+            activity);
+  SysFreeString(activity);
+  SysFreeString(said);
+  provider->Release();
+}

@@ -1,0 +1,209 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "application.h"
+#include "controls.h"
+#include "native.h"
+#include "wide_text.h"
+
+namespace {
+
+constexpr int kVisibleEntries = 8;
+
+// The box's part, and how its notifications (CBN_...) become choices. A choice runs once the
+// notifications of one user action are all done, posted once whatever they are: under Wine 8
+// SELENDOK comes before SELCHANGE, and the text is not yet the entry's during SELCHANGE.
+//   a click on 自由路 in the open list  SELCHANGE, SELENDOK, CLOSEUP  one choice
+//   Down, Down, Enter in the open list  SELCHANGE twice, SELENDOK     one choice
+//   Down in the closed box              SELCHANGE (and SELENDOK)      one choice
+//   Down on the last entry, closed      nothing, or no change         none
+//   Escape, or leaving the open list    SELENDCANCEL                  none; the text as it was
+// A pick from the list counts even when it is the entry shown already, as a new choice of it.
+class ComboNative : public TControl::Native {
+ public:
+  using Native::Native;
+
+  void Layout() override;
+  void Notified(WORD code) override;
+  void Posted() override;
+  // The program changed the box: what it shows now is no choice of the user's.
+  void Changed() { shown_index_ = Selected(); }
+
+  int item_height = 0;  // of the entries in the list; 0: the font's
+
+ private:
+  enum class Pending { kNone, kMove, kPick, kCancel };
+
+  int Selected() const { return static_cast<int>(SendMessageW(window, CB_GETCURSEL, 0, 0)); }
+  void Want(Pending pending);
+  void HighlightFirstEntry();
+
+  bool dropped_ = false;
+  Pending pending_ = Pending::kNone;
+  int shown_index_ = -1;  // the entry shown after the last choice or change
+  int dropped_index_ = -1;
+  AnsiString dropped_text_;  // what the box showed as its list opened
+  bool opened_without_entry_ = false;
+};
+
+// A list that opens on a box showing no entry has its first entry marked, as on every side, so
+// that Enter takes it and Down moves on to the second; the field keeps its text until a choice.
+// Marked once the box has opened the list, which sets the list's mark itself.
+void ComboNative::HighlightFirstEntry() {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(window, &parts);
+  if (dropped_ && SendMessageW(parts.hwndList, LB_GETCURSEL, 0, 0) < 0) {
+    SendMessageW(parts.hwndList, LB_SETCURSEL, 0, 0);
+  }
+}
+
+ComboNative& ComboOf(const TComboBox& box) { return static_cast<ComboNative&>(box.native()); }
+
+void ComboNative::Layout() {
+  TForm::Native& parent = form.native();
+  const int dpi = parent.dpi;
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*this)), TRUE);
+  if (item_height > 0) SendMessageW(window, CB_SETITEMHEIGHT, 0, Scaled(item_height, dpi));
+  const int entry = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0));
+  const int field = Scaled(bounds.height, dpi);
+  // A drop-down's window height is that of the field and the open list together.
+  SetWindowPos(window, nullptr, Scaled(bounds.left, dpi), Scaled(bounds.top, dpi),
+               Scaled(bounds.width, dpi), field + entry * kVisibleEntries + 2,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(window, CB_SETMINVISIBLE, kVisibleEntries, 0);
+  // The field is as tall as designed: its height follows the height of its text (item -1), by a
+  // frame that the text's height itself may change, so it is measured again.
+  // (Wine 8 answers CB_GETITEMHEIGHT with 2 more than CB_SETITEMHEIGHT set.)
+  int text = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, -1, 0));
+  for (int tries = 0; tries < 3; ++tries) {
+    RECT shown;
+    GetWindowRect(window, &shown);
+    const int off = field - (shown.bottom - shown.top);
+    if (off == 0) break;
+    text += off;
+    SendMessageW(window, CB_SETITEMHEIGHT, -1, text);
+  }
+}
+
+// Up in a closed box that shows no entry yet has no entry to move to; Windows would choose the
+// first entry, as Down does.
+LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                           DWORD_PTR) {
+  if (message == WM_KEYDOWN && wparam == VK_UP) {
+    HWND box = GetParent(field);
+    if (!SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) && SendMessageW(box, CB_GETCURSEL, 0, 0) < 0) {
+      return 0;
+    }
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(field, FieldProc, id);
+  return DefSubclassProc(field, message, wparam, lparam);
+}
+
+void ComboNative::Want(Pending pending) {
+  if (pending_ == Pending::kNone) PostToControl(*this);
+  if (pending_ == Pending::kNone || pending != Pending::kMove) pending_ = pending;
+}
+
+void ComboNative::Notified(WORD code) {
+  switch (code) {
+    case CBN_DROPDOWN:
+      dropped_ = true;
+      dropped_index_ = Selected();
+      dropped_text_ = TextOf(window);
+      if (dropped_index_ < 0) {
+        opened_without_entry_ = true;
+        PostToControl(*this);
+      }
+      break;
+    case CBN_CLOSEUP:
+      dropped_ = false;
+      break;
+    case CBN_SELCHANGE:  // moving through the open list chooses nothing
+      if (!dropped_) Want(Pending::kMove);
+      break;
+    case CBN_SELENDOK:
+      Want(dropped_ ? Pending::kPick : Pending::kMove);
+      break;
+    case CBN_SELENDCANCEL:  // also when a closed box loses the focus
+      if (dropped_) Want(Pending::kCancel);
+      break;
+    default:
+      break;
+  }
+}
+
+void ComboNative::Posted() {
+  if (opened_without_entry_) {
+    opened_without_entry_ = false;
+    HighlightFirstEntry();
+  }
+  if (pending_ == Pending::kNone) return;
+  const Pending pending = pending_;
+  pending_ = Pending::kNone;
+  const int index = Selected();
+  if (pending == Pending::kCancel) {
+    if (index != dropped_index_ || TextOf(window) != dropped_text_) {
+      SendMessageW(window, CB_SETCURSEL, dropped_index_, 0);
+      if (dropped_index_ < 0) SetTextOf(window, dropped_text_);
+    }
+  } else if (index >= 0 && (pending == Pending::kPick || index != shown_index_)) {
+    shown_index_ = index;
+    Dispatch(static_cast<TComboBox*>(control)->OnClick);
+  }
+  Changed();
+}
+
+class ComboItems : public TStrings {
+ public:
+  explicit ComboItems(HWND box) : box_(box) {}
+
+  void Add(const AnsiString& text) override {
+    SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+  }
+
+  // The box is drawn once for all the entries instead of once an entry.
+  void AddStrings(const std::vector<AnsiString>& texts) override {
+    SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+    for (const AnsiString& text : texts) Add(text);
+    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(box_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
+
+ private:
+  HWND box_;
+};
+
+}  // namespace
+
+TComboBox::TComboBox(TForm& form, const AnsiString& name)
+    : TControl(form, name,
+               NewNative<ComboNative>(form, L"COMBOBOX",
+                                      CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP)),
+      Items(std::make_unique<ComboItems>(WindowOf(*this))) {
+  HWND box = WindowOf(*this);
+  SendMessageW(box, CB_LIMITTEXT, 0, 0);
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(box, &parts);
+  SetWindowSubclass(parts.hwndItem, FieldProc, 0, 0);
+}
+
+AnsiString TComboBox::Text() const { return TextOf(WindowOf(*this)); }
+
+void TComboBox::SetText(const AnsiString& text) {
+  SetTextOf(WindowOf(*this), text);
+  ComboOf(*this).Changed();
+}
+
+void TComboBox::SetItemHeight(int height) {
+  ComboOf(*this).item_height = height;
+  native().Layout();
+}
+
+void TComboBox::Clear() {
+  SendMessageW(WindowOf(*this), CB_RESETCONTENT, 0, 0);
+  SetWindowTextW(WindowOf(*this), L"");
+  ComboOf(*this).Changed();
+}

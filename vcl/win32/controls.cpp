@@ -1,0 +1,184 @@
+#include "controls.h"
+
+#include <windows.h>
+
+#include <imm.h>
+
+#include "announcement.h"
+#include "application.h"
+#include "native.h"
+#include "wide_text.h"
+
+namespace {
+
+LabelNative& LabelOf(const TLabel& label) { return static_cast<LabelNative&>(label.native()); }
+
+// A memo's lines end in CR LF in its window and in LF in its text, as on every side.
+AnsiString WithLineEnds(const AnsiString& text, const char* from, const char* to) {
+  AnsiString converted;
+  const std::size_t from_size = std::char_traits<char>::length(from);
+  std::size_t start = 0;
+  for (std::size_t found; (found = text.find(from, start)) != AnsiString::npos;
+       start = found + from_size) {
+    converted.append(text, start, found - start).append(to);
+  }
+  return converted.append(text, start);
+}
+
+class MemoLines : public TLines {
+ public:
+  explicit MemoLines(const TMemo& memo) : memo_(memo) {}
+  void Add(const AnsiString& text) override {
+    HWND window = WindowOf(memo_);
+    const int end = GetWindowTextLengthW(window);
+    SendMessageW(window, EM_SETSEL, end, end);
+    const std::wstring line = (end == 0 ? L"" : L"\r\n") + Wide(WithLineEnds(text, "\n", "\r\n"));
+    SendMessageW(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+    NoteShownText(memo_);
+  }
+  void Clear() override {
+    SetWindowTextW(WindowOf(memo_), L"");
+    NoteShownText(memo_);
+  }
+
+ private:
+  const TMemo& memo_;
+};
+
+}  // namespace
+
+void LabelNative::Layout() {
+  Native::Layout();
+  if (!auto_size) return;
+  std::wstring caption(GetWindowTextLengthW(window) + 1, L'\0');
+  caption.resize(GetWindowTextW(window, caption.data(), static_cast<int>(caption.size())));
+  HDC dc = GetDC(window);
+  HGDIOBJ previous = SelectObject(dc, form.native().FontOf(*this));
+  RECT needed{};
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, previous);
+  ReleaseDC(window, dc);
+  RECT rect;
+  GetWindowRect(window, &rect);
+  if (needed.right > rect.right - rect.left) {
+    SetWindowPos(window, nullptr, 0, 0, needed.right, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+TLabel::TLabel(TForm& form, const AnsiString& name)
+    : TControl(form, name, NewNative<LabelNative>(form, L"STATIC", SS_LEFT | SS_NOPREFIX)) {}
+
+void TLabel::SetCaption(const AnsiString& caption) {
+  SetTextOf(WindowOf(*this), caption);
+  Fit();
+}
+
+AnsiString TLabel::Caption() const { return TextOf(WindowOf(*this)); }
+
+// The label's layout fits it to its caption.
+void TLabel::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+}
+
+void TLabel::SetFont(const TFont& font) { TControl::SetFont(font); }
+
+void TLabel::SetAutoSize(bool auto_size) {
+  auto_size_ = auto_size;
+  Fit();
+}
+
+void TLabel::Fit() {
+  LabelOf(*this).auto_size = auto_size_;
+  native().Layout();
+}
+
+void TLabel::SetFocusControl(TControl& control) {
+  LabelOf(*this).focus_control = &control;
+  Owner().native().ArrangeChildren();
+}
+
+AnsiString LabelCaptionOf(const TControl& control) {
+  for (const TControl* other : control.Owner().native().controls) {
+    const auto* label = dynamic_cast<const TLabel*>(other);
+    if (label != nullptr && LabelOf(*label).focus_control == &control) return label->Caption();
+  }
+  return {};
+}
+
+TEdit::TEdit(TForm& form, const AnsiString& name)
+    : TControl(form, name,
+               NewNative(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE)) {
+  SendMessageW(WindowOf(*this), EM_SETLIMITTEXT, 0, 0);  // as long as the user likes
+}
+
+// No input context at all: every input method, the user's own included, leaves the field alone.
+void TEdit::DisableIme() { ImmAssociateContextEx(WindowOf(*this), nullptr, 0); }
+
+AnsiString TEdit::Text() const { return TextOf(WindowOf(*this)); }
+
+void TEdit::SetText(const AnsiString& text) {
+  SetTextOf(WindowOf(*this), text);
+  NoteShownText(*this);
+}
+
+void TEdit::SetReadOnly(bool read_only) {
+  SendMessageW(WindowOf(*this), EM_SETREADONLY, read_only, 0);
+}
+
+TButton::TButton(TForm& form, const AnsiString& name)
+    : TControl(form, name, NewNative(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP)) {
+  native().on_notification = [this](WORD code) {
+    if (code == BN_CLICKED) Dispatch(OnClick);
+  };
+}
+
+void TButton::SetCaption(const AnsiString& caption) { SetTextOf(WindowOf(*this), caption); }
+
+TRadioButton::TRadioButton(TForm& form, const AnsiString& name)
+    : TControl(form, name, NewNative(form, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP)) {}
+
+void TRadioButton::SetCaption(const AnsiString& caption) { SetTextOf(WindowOf(*this), caption); }
+
+bool TRadioButton::Checked() const {
+  return SendMessageW(WindowOf(*this), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The window is the modes' group: checking one clears the others, as a click does.
+void TRadioButton::SetChecked(bool checked) {
+  if (checked) {
+    for (const TControl* other : Owner().native().controls) {
+      if (other != this && dynamic_cast<const TRadioButton*>(other) != nullptr) {
+        SendMessageW(WindowOf(*other), BM_SETCHECK, BST_UNCHECKED, 0);
+      }
+    }
+  }
+  SendMessageW(WindowOf(*this), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+TMemo::TMemo(TForm& form, const AnsiString& name)
+    : TControl(form, name,
+               NewNative(form, L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP,
+                         WS_EX_CLIENTEDGE)),
+      Lines(std::make_unique<MemoLines>(*this)) {
+  SendMessageW(WindowOf(*this), EM_SETLIMITTEXT, 0, 0);
+}
+
+AnsiString TMemo::Text() const { return WithLineEnds(TextOf(WindowOf(*this)), "\r\n", "\n"); }
+
+void TMemo::SetText(const AnsiString& text) {
+  SetTextOf(WindowOf(*this), WithLineEnds(text, "\n", "\r\n"));
+  NoteShownText(*this);
+}
+
+// The lines still wrap at the memo's width, as a memo's do by default: the bars show and the
+// vertical one scrolls.
+void TMemo::SetScrollBarsBoth() {
+  HWND window = WindowOf(*this);
+  SetWindowLongPtrW(window, GWL_STYLE,
+                    GetWindowLongPtrW(window, GWL_STYLE) | WS_HSCROLL | WS_VSCROLL);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ShowScrollBar(window, SB_BOTH, TRUE);
+}

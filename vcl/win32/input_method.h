@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "ansi_string.h"
+
+// An installed input method: a keyboard layout, which an input method was up to Windows 7, or the
+// profile of a text service, which it is from Windows 8 on.
+struct InputMethod {
+  HKL layout = nullptr;  // none for a text service
+  CLSID service{};
+  GUID profile{};
+  LANGID language = 0;
+};
+
+// The installed input method that Windows shows under the name; none when it has none of that name.
+std::optional<InputMethod> FindInputMethod(const AnsiString& name);
+
+// The name Windows shows for an installed keyboard layout.
+AnsiString LayoutName(HKL layout);
+
+// Switches to the input method of that name where Windows has it, and otherwise leaves the user's
+// own on.
+void SwitchInputMethod(const AnsiString& name);

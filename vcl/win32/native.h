@@ -1,0 +1,120 @@
+#pragma once
+
+// The Win32 windows behind the controls and the forms, for the Win32 side and for what tests and
+// tools do to the native controls themselves.
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ansi_string.h"
+#include "control.h"
+#include "font.h"
+#include "form.h"
+#include "win32_font.h"
+
+// A place and size in the designer's pixels, at 96 dots per inch.
+struct DesignedBounds {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A length in the designer's pixels at the DPI, and back.
+inline int Scaled(int designed, int dpi) { return MulDiv(designed, dpi, 96); }
+inline int Unscaled(int pixels, int dpi) { return MulDiv(pixels, 96, dpi); }
+
+struct TControl::Native {
+  Native(TForm& form, HWND window) : form(form), window(window) {}
+  virtual ~Native() = default;
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+
+  // Gives the window its font and puts it at its place and size, at the form's DPI.
+  virtual void Layout();
+  // A notification the window sent its form (the code of its WM_COMMAND).
+  virtual void Notified(WORD code) {
+    if (on_notification) on_notification(code);
+  }
+  // What the control posted to itself with PostToControl, run once the notifications are done.
+  virtual void Posted() {}
+
+  TForm& form;
+  HWND window;  // a child of the form's window, destroyed with it
+  TControl* control = nullptr;
+  DesignedBounds bounds;
+  std::optional<TFont> font;  // none: the form's
+  AnsiString ime_name;
+  std::function<void(WORD code)> on_notification;
+};
+
+struct TForm::Native {
+  explicit Native(const AnsiString& name);
+  ~Native();
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+
+  // Every control's font and place again, after the DPI or the form's font changed.
+  void LayoutControls();
+  // Z-order follows the tab order, each label right before the field it names, so that screen
+  // readers name a field by its label; the radio buttons next to each other form one group.
+  void ArrangeChildren();
+  HFONT FontOf(const TControl::Native& control);
+
+  HWND window = nullptr;
+  int dpi = 96;
+  DesignedBounds bounds;  // the whole window, frame included, as Windows sizes windows
+  TFont font;
+  FontCache fonts;
+  std::vector<TControl*> controls;  // in the order they were made
+  std::vector<TControl*> tab_order;
+  HWND saved_focus = nullptr;  // while the window is inactive
+  bool quits_on_close = false;
+  int next_id =
+      100;  // clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc
+};
+
+// A label's part: the field it names, and whether it grows to fit its caption.
+struct LabelNative : TControl::Native {
+  using Native::Native;
+  void Layout() override;
+  const TControl* focus_control = nullptr;
+  bool auto_size = true;
+};
+
+inline HWND WindowOf(const TControl& control) { return control.native().window; }
+inline HWND WindowOf(const TForm& form) { return form.native().window; }
+
+bool IsFormWindow(HWND window);
+
+// The control whose window this is or holds (a box's own edit field); nullptr for any other window.
+TControl* ControlAt(HWND window);
+
+// A new control's native part: its window, a child of the form's, in the form's font.
+template <typename NativeType = TControl::Native>
+std::unique_ptr<TControl::Native> NewNative(TForm& form, const wchar_t* window_class, DWORD style,
+                                            DWORD ex_style = 0) {
+  TForm::Native& parent = form.native();
+  HWND window = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
+                                0, parent.window,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.next_id++)),
+                                GetModuleHandleW(nullptr), nullptr);
+  auto native = std::make_unique<NativeType>(form, window);
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native.get()));
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*native)), FALSE);
+  return native;
+}
+
+// What PostToControl posts to the form; its lParam is the control's window.
+constexpr UINT kPostedToControl = WM_APP + 1;
+
+// Has the control's Posted run from the form's message queue, after what the queue holds now.
+void PostToControl(const TControl::Native& control);
+
+// One message of the side's loop: the keyboard goes through the dialog manager of the form that
+// has the focus, for Tab, Enter and the arrows among the modes.
+void HandleMessage(MSG& message);
