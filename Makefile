@@ -6,8 +6,8 @@ JOBS ?= $(shell nproc)
 WARNINGS_AS_ERRORS ?= OFF
 
 .PHONY: all build build-tests test test-desktop test-long test-sanitize fuzz benchmarks bench run \
-  screenshot package test-package windows windows-tests test-windows test-fresh format \
-  format-check clean
+  screenshot package test-package windows windows-tests test-windows package-windows test-fresh \
+  format format-check clean
 
 all: build
 
@@ -105,6 +105,11 @@ windows-tests:
 	@scripts/install-deps windows
 	@$(WINDOWS_CONFIGURE) -DBUILD_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+# The installer and the zip of the program that `make windows` built: $(WINDOWS_DIR)/
+# roadroute-<version>-windows-x64-setup.exe and roadroute-<version>-windows-x64.zip.
+package-windows: windows
+	cmake --build $(WINDOWS_DIR) --target windows_packages
 
 test-windows: windows-tests
 	tests/wine/in-session $(WINDOWS_DIR) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
