@@ -111,7 +111,9 @@ windows-tests:
 package-windows: windows
 	cmake --build $(WINDOWS_DIR) --target windows_packages
 
+# The installer test installs what package-windows builds.
 test-windows: windows-tests
+	cmake --build $(WINDOWS_DIR) --target windows_packages
 	tests/wine/in-session $(WINDOWS_DIR) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 # The benchmarks, built for speed in a directory of their own; `make bench` also prints their tables.
