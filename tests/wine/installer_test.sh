@@ -142,6 +142,7 @@ uninstall=$(wine reg query "$key" /v QuietUninstallString 2>/dev/null | tr -d '\
 phase=$EPOCHREALTIME
 run "$uninstall"
 uninstalled_in=$(seconds_since "$phase")
+files_uninstalled=$(files)
 
 # Nothing of the installer's is left. The one thing the uninstall adds is its own copy in the
 # temporary folder, which cannot delete itself while it runs: it leaves it to Windows to delete at
@@ -149,7 +150,6 @@ uninstalled_in=$(seconds_since "$phase")
 pending=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
   /v PendingFileRenameOperations 2>/dev/null | tr -d '\r')
 temporary_copy='^users/[^/]+/Temp/~nsu[^/]*\.tmp(/[^/]+)?$'
-files_uninstalled=$(files)
 left=''
 while read -r type path; do
   [ -n "$path" ] || continue
