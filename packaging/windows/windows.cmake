@@ -44,7 +44,8 @@ set(windows_files ${windows_stage}/roadroute.exe ${windows_stage}/README.txt
 add_custom_command(OUTPUT ${windows_installer}
   COMMAND makensis -V2 $<$<BOOL:${CMAKE_COMPILE_WARNING_AS_ERROR}>:-WX> -INPUTCHARSET UTF8
     -DVERSION=${PROJECT_VERSION} -DVERSION4=${windows_version4}
-    -DPROGRAM=${windows_stage}/roadroute.exe -DDOCUMENTS=${windows_stage} -DICON=${windows_stage}/roadroute.ico
+    -DPROGRAM=${windows_stage}/roadroute.exe -DDOCUMENTS=${windows_stage}
+    -DICON=${windows_stage}/roadroute.ico
     -DOUTFILE=${windows_installer} ${CMAKE_CURRENT_LIST_DIR}/roadroute.nsi
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/roadroute.nsi ${windows_files} ${windows_stage}/roadroute.ico
   VERBATIM)
