@@ -1,8 +1,7 @@
 # The Windows side's installer and zip, the target windows_packages (make package-windows):
 #   roadroute-<version>-windows-x64-setup.exe   NSIS, per machine, with an uninstaller
 #   roadroute-<version>-windows-x64.zip         the same three files, for those who do not install
-# Both take the program from window/roadroute.exe, which the build's default target makes: build
-# that first (make package-windows does).
+# Both take the program from window/roadroute.exe, the file of the target roadroute.
 
 set(windows_program ${CMAKE_BINARY_DIR}/window/roadroute.exe)
 set(windows_stage ${CMAKE_BINARY_DIR}/packaging/windows)
@@ -28,14 +27,17 @@ windows_document(${PROJECT_SOURCE_DIR}/LICENSE ${windows_stage}/LICENSE.txt "")
 
 # What users get is the program without its debugging information, and the installer's icon is the
 # program's own.
+# Their rules depend on the program's file and, where the build has it, on its target, so that
+# windows_packages builds the program first.
+set(windows_program_depends ${windows_program} $<TARGET_NAME_IF_EXISTS:roadroute>)
 add_custom_command(OUTPUT ${windows_stage}/roadroute.exe
   COMMAND ${CMAKE_STRIP} -o ${windows_stage}/roadroute.exe ${windows_program}
-  DEPENDS ${windows_program}
+  DEPENDS ${windows_program_depends}
   VERBATIM)
 add_custom_command(OUTPUT ${windows_stage}/roadroute.ico
   COMMAND wrestool --extract --type=group_icon --output=${windows_stage}/roadroute.ico
     ${windows_program}
-  DEPENDS ${windows_program}
+  DEPENDS ${windows_program_depends}
   VERBATIM)
 
 set(windows_files ${windows_stage}/roadroute.exe ${windows_stage}/README.txt
