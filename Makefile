@@ -7,7 +7,7 @@ WARNINGS_AS_ERRORS ?= OFF
 
 .PHONY: all build build-tests test test-desktop test-desktop-stress test-long test-sanitize fuzz \
   benchmarks bench run screenshot package test-package windows windows-tests test-windows \
-  test-fresh format format-check clean
+  package-windows test-fresh format format-check clean
 
 all: build
 
@@ -112,7 +112,14 @@ windows-tests:
 	@$(WINDOWS_CONFIGURE) -DBUILD_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
+# The installer and the zip of the program that `make windows` built: $(WINDOWS_DIR)/
+# roadroute-<version>-windows-x64-setup.exe and roadroute-<version>-windows-x64.zip.
+package-windows: windows
+	cmake --build $(WINDOWS_DIR) --target windows_packages
+
+# The installer test installs what package-windows builds.
 test-windows: windows-tests
+	cmake --build $(WINDOWS_DIR) --target windows_packages
 	tests/wine/in-session $(WINDOWS_DIR) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 # The benchmarks, built for speed in a directory of their own; `make bench` also prints their tables.
