@@ -27,7 +27,7 @@ TEST_F(WindowTest, FollowsTheTabOrderAndLeavesTheLabelsOut) {
   const char* const order[] = {"Edit1",        "Edit2",        "Edit3",        "Button2",
                                "Memo1",        "ComboBox1",    "ComboBox2",    "Button1",
                                "RadioButton1", "RadioButton2", "RadioButton3", "Button3",
-                               "Edit4"};
+                               "Edit4",        "Button4"};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
     SCOPED_TRACE(order[i]);
     QWidget* next = Named(*form, order[i])->nextInFocusChain();
