@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,8 +25,9 @@ struct MapViewport {
   double width = 0;  // the client's
   double height = 0;
 
-  double ContentWidth() const { return bounds.width * zoom; }
-  double ContentHeight() const { return bounds.height * zoom; }
+  // In whole pixels, as scroll bars count them.
+  double ContentWidth() const { return std::ceil(bounds.width * zoom); }
+  double ContentHeight() const { return std::ceil(bounds.height * zoom); }
   // A picture narrower or lower than the client stands in its middle.
   MapPoint ToClient(MapPoint layout) const;
   MapPoint ToLayout(MapPoint client) const;

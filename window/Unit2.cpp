@@ -209,8 +209,8 @@ void TForm2::FillTree() {
 void TForm2::ShowView(const MapViewport& viewport) {
   showing_view_ = true;
   zoom_ = viewport.zoom;
-  PaintBox1->SetContentSize(static_cast<int>(std::ceil(viewport.ContentWidth())),
-                            static_cast<int>(std::ceil(viewport.ContentHeight())));
+  PaintBox1->SetContentSize(static_cast<int>(viewport.ContentWidth()),
+                            static_cast<int>(viewport.ContentHeight()));
   PaintBox1->SetScrollPosition(static_cast<int>(std::lround(viewport.scroll_x)),
                                static_cast<int>(std::lround(viewport.scroll_y)));
   showing_view_ = false;
