@@ -98,7 +98,11 @@ const ZoomCase kZoomCases[] = {
     // The layout's point (300, 100) is under (300, 100); at 2 it is at (600, 200) in the content.
     {"in, about a point", View(500, 300, 1), 2, {300, 100}, 2, {300, 100}},
     {"out again, about the same point", View(500, 300, 2, 300, 100), 1, {300, 100}, 1, {0, 0}},
-    {"in, about the client's top left", View(500, 300, 1, 100, 50), 1.25, {0, 0}, 1.25,
+    {"in, about the client's top left",
+     View(500, 300, 1, 100, 50),
+     1.25,
+     {0, 0},
+     1.25,
      {125, 62.5}},
     {"no further in than the most", View(500, 300, 3), 10, {0, 0}, kMaxZoom, {0, 0}},
     {"no further out than the least", View(500, 300, 0.1), 0.01, {0, 0}, kMinZoom, {0, 0}},
@@ -220,7 +224,8 @@ const IndexCase kIndexCases[] = {
     {"a chain of 1,000", [](Network& n) { return Generate(n, Shape::kChain, 1000).name; }},
     {"1,000 roads in wide random layers",
      [](Network& n) { return Generate(n, Shape::kLayered, 1000).name; }},
-    {"a chain of diamonds of 300", [](Network& n) { return Generate(n, Shape::kDiamonds, 300).name; }},
+    {"a chain of diamonds of 300",
+     [](Network& n) { return Generate(n, Shape::kDiamonds, 300).name; }},
 };
 
 // Rectangles as parts of the bounds: where they start and how much of each side they take.

@@ -86,18 +86,9 @@ TEST_F(MapWindowTest, F2OpensTheWindowFromAnyControl) {
 }
 
 const std::vector<std::string> kBuiltIn = {
-    "成功路，1 條連接",
-    "  → 自由路，距離 35",
-    "自由路，2 條連接",
-    "  → 博愛路，距離 45",
-    "  → 中正路，距離 30",
-    "博愛路，1 條連接",
-    "  → 仁愛路，距離 25",
-    "中正路，2 條連接",
-    "  → 仁愛路，距離 45",
-    "  → 中山路，距離 130",
-    "仁愛路，1 條連接",
-    "  → 中山路，距離 100",
+    "成功路，1 條連接",    "  → 自由路，距離 35",  "自由路，2 條連接",    "  → 博愛路，距離 45",
+    "  → 中正路，距離 30", "博愛路，1 條連接",     "  → 仁愛路，距離 25", "中正路，2 條連接",
+    "  → 仁愛路，距離 45", "  → 中山路，距離 130", "仁愛路，1 條連接",    "  → 中山路，距離 100",
     "中山路，0 條連接",
 };
 
@@ -125,8 +116,8 @@ struct TreeCase {
 
 const std::vector<TreeCase> kTreeCases = {
     {"before any search", [](MapWindowTest&) {}, kBuiltIn},
-    {"a route chosen and not shown",
-     [](MapWindowTest& test) { test.Route("成功路", "博愛路"); }, kBuiltIn},
+    {"a route chosen and not shown", [](MapWindowTest& test) { test.Route("成功路", "博愛路"); },
+     kBuiltIn},
     {"the route shown in the second mode",
      [](MapWindowTest& test) {
        test.Route("成功路", "博愛路");
@@ -222,7 +213,10 @@ const TreeKeysCase kTreeKeysCases[] = {
      {Key::kRight, Key::kRight},
      "→ 自由路，距離 35",
      {"成功路，1 條連接"}},
-    {"Down into an open road", {Key::kRight, Key::kDown}, "→ 自由路，距離 35", {"成功路，1 條連接"}},
+    {"Down into an open road",
+     {Key::kRight, Key::kDown},
+     "→ 自由路，距離 35",
+     {"成功路，1 條連接"}},
     {"Left closes it", {Key::kRight, Key::kLeft}, "成功路，1 條連接", {}},
     {"Left on a connection goes to its road",
      {Key::kRight, Key::kDown, Key::kLeft},

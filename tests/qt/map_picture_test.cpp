@@ -48,7 +48,8 @@ double DistanceToSegment(MapPoint point, MapPoint a, MapPoint b) {
   const double dy = b.y - a.y;
   const double length = dx * dx + dy * dy;
   const double t =
-      length == 0 ? 0 : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / length, 0.0, 1.0);
+      length == 0 ? 0
+                  : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / length, 0.0, 1.0);
   return std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy));
 }
 
