@@ -1,5 +1,6 @@
 #include "tree_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QTreeWidget>
 #include <vector>
@@ -42,6 +43,25 @@ class TreeWidget : public QTreeWidget {
       return;
     }
     QTreeWidget::keyPressEvent(event);
+  }
+
+  // Qt 6.4 tells a screen reader of the tree's focus after this handler, and of the item the user
+  // is on as it becomes the current one: the item the focus lands on is heard before the tree, or
+  // not at all when it was current already, and Orca says the tree alone. So the item is told once
+  // more, after the tree. A Qt that tells the tree's current item with the tree lets this go.
+  void focusInEvent(QFocusEvent* event) override {
+    QTreeWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!hasFocus() || currentItem() == nullptr || !QAccessible::isActive()) return;
+          if (QAccessibleInterface* item =
+                  QAccessible::queryAccessibleInterface(this)->focusChild()) {
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+          }
+        },
+        Qt::QueuedConnection);
   }
 
  private:
