@@ -124,10 +124,10 @@ const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::
 void Register() {
   for (const Measure& measure : kMeasures) {
     const std::string prefix = std::string(measure.name) + "/";
-    benchmark::RegisterBenchmark(
-        (prefix + "built_in").c_str(),
-        [run = measure.run](benchmark::State& state) { run(state, BuiltIn()); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((prefix + "built_in").c_str(), [run = measure.run](
+                                                                    benchmark::State& state) {
+      run(state, BuiltIn());
+    })->Unit(benchmark::kMillisecond);
     for (const Shape shape : kShapes) {
       benchmark::RegisterBenchmark((prefix + ShapeName(shape)).c_str(),
                                    [run = measure.run, shape](benchmark::State& state) {

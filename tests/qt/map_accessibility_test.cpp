@@ -34,7 +34,9 @@ struct DescriptionCase {
   std::string description;
 };
 
-void BuiltIn(Network& network) { BuildNetwork(network, [](const std::string&) {}); }
+void BuiltIn(Network& network) {
+  BuildNetwork(network, [](const std::string&) {});
+}
 
 void SearchTo(Network& network, const std::string& destination) {
   ChooseStart(network, network.FirstRoad->name);
@@ -70,14 +72,17 @@ const DescriptionCase kDescriptionCases[] = {
        SearchTo(network, "路12");
      },
      true,
-     "12 條道路，11 條連接，路徑：路1－＞路2－＞路3－＞…－＞路11－＞路12，共 12 條道路，總距離 110"},
+     "12 條道路，11 條連接，"
+     "路徑：路1－＞路2－＞路3－＞…－＞路11－＞路12，共 12 條道路，"
+     "總距離 110"},
     {"a route of as many roads as are named whole",
      [](Network& network) {
        Chain(network, 10);
        SearchTo(network, "路10");
      },
      true,
-     "10 條道路，9 條連接，路徑：路1－＞路2－＞路3－＞路4－＞路5－＞路6－＞路7－＞路8－＞路9－＞路10，"
+     "10 條道路，9 條連接，"
+     "路徑：路1－＞路2－＞路3－＞路4－＞路5－＞路6－＞路7－＞路8－＞路9－＞路10，"
      "總距離 90"},
     {"a network too large to draw whole: the route and the roads next to it",
      [](Network& network) {
