@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kMargin = 8;
-constexpr int kTreeWidth = 300;
+constexpr int kTreeWidth = 260;
 constexpr double kArrowKeyScroll = 40;
 const TFont kTreeFont{"MS Sans Serif", -13};
 
@@ -21,7 +21,7 @@ MapPoint CentreOf(const MapRect& rect) {
 
 TForm2::TForm2() : TForm("Form2") {
   SetCaption("路網圖");
-  SetBounds(240, 140, 960, 600);
+  SetBounds(240, 140, 1100, 520);
   SetFont(TFont{});
   KeyPreview = true;
 

@@ -256,11 +256,13 @@ TEST_F(MapPictureTest, CtrlAndTheWheelZoomAboutThePointer) {
   EXPECT_NEAR(map.Viewport().zoom, kZoomStep, 1e-9);
 
   // The built-in network is wide and low: zoomed in, it scrolls sideways, as a tilted wheel does.
-  const double scrolled = map.Viewport().scroll_x;
-  ASSERT_GT(map.Viewport().ContentWidth(), map.Viewport().width);
+  while (map.Viewport().ContentWidth() < map.Viewport().width + 100) {
+    turn(at, QPoint(0, 120), Qt::ControlModifier);
+  }
+  const MapViewport zoomed = map.Viewport();
   turn(at, QPoint(-120, 0), Qt::NoModifier);
-  EXPECT_NEAR(map.Viewport().zoom, kZoomStep, 1e-9);
-  EXPECT_GT(map.Viewport().scroll_x, scrolled);
+  EXPECT_DOUBLE_EQ(map.Viewport().zoom, zoomed.zoom);
+  EXPECT_GT(map.Viewport().scroll_x, zoomed.scroll_x);
 }
 
 }  // namespace
