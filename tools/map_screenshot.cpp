@@ -1,8 +1,10 @@
 // Renders the road network's window into two PNG files: after a search from 成功路 to 博愛路 shown
-// in the second mode, and after a few more roads are added to that; on Qt's offscreen platform
-// unless another platform is set.
+// in the second mode; and with a few roads added, among them a second connection from 成功路 to
+// 自由路, the route from 成功路 to the new 民生路 shown and 民生路 selected in the tree. On Qt's
+// offscreen platform unless another platform is set.
 #include <QPixmap>
 #include <QWidget>
+#include <cstddef>
 #include <cstdio>
 
 #include "Unit1.h"
@@ -27,6 +29,22 @@ void AddRoad(TForm1& form, const char* road, const char* target, const char* dis
   Press(*form.Button2);
 }
 
+void ShowRoute(TForm1& form, const char* start, const char* destination) {
+  Pick(*form.ComboBox1, FindEntry(*form.ComboBox1, start));
+  Pick(*form.ComboBox2, FindEntry(*form.ComboBox2, destination));
+  Press(*form.RadioButton2);
+  Press(*form.Button3);
+}
+
+// As the user's choice in the tree does.
+void SelectRoad(TForm2& map, const char* name) {
+  for (std::size_t road = 0; road < map.Layout().roads.size(); ++road) {
+    if (map.Layout().roads[road].road->name != name) continue;
+    map.TreeView1->Select(map.ItemOfRoad(road));
+    map.TreeView1Change();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -41,10 +59,7 @@ int main(int argc, char* argv[]) {
   auto form = MakeForm<TForm1>();
   form->Show();
 
-  Pick(*form->ComboBox1, FindEntry(*form->ComboBox1, "成功路"));
-  Pick(*form->ComboBox2, FindEntry(*form->ComboBox2, "博愛路"));
-  Press(*form->RadioButton2);
-  Press(*form->Button3);
+  ShowRoute(*form, "成功路", "博愛路");
   Press(*form->Button4);
   if (!Save(*form->Form2, argv[1])) return 1;
 
@@ -52,5 +67,7 @@ int main(int argc, char* argv[]) {
   AddRoad(*form, "中山路", "民生路", "15");
   AddRoad(*form, "民生路", "忠孝東路三段與復興南路一段交叉口附近的新路", "20");
   AddRoad(*form, "仁愛路", "民生路", "40");
+  ShowRoute(*form, "成功路", "民生路");
+  SelectRoad(*form->Form2, "民生路");
   return Save(*form->Form2, argv[2]) ? 0 : 1;
 }
