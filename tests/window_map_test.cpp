@@ -248,6 +248,28 @@ TEST_F(MapWindowTest, TheTreesKeysMoveOpenCloseAndFollowConnections) {
   }
 }
 
+// Drawn afresh for a new road, the window keeps what the user had selected and opened, and the part
+// of the picture they were looking at.
+TEST_F(MapWindowTest, ANewRoadKeepsTheTreesSelectionAndThePicturesView) {
+  Open();
+  Activate(*form->Form2);
+  FocusByTab(Tree());
+  for (const Key key : {Key::kRight, Key::kDown, Key::kDown, Key::kRight, Key::kDown, Key::kDown}) {
+    PressKey(key);  // 成功路 opened, 自由路 opened, to its second connection
+  }
+  PressKey(Key::kPlus, kControl);
+  PressKey(Key::kPlus, kControl);
+  const MapViewport before = form->Form2->Viewport();
+  AddRoad("仁愛路", "民生路", "15");
+  ASSERT_EQ(TreeLines(Tree()).size(), kBuiltIn.size() + 2);
+  EXPECT_EQ(SelectedText(Tree()), "→ 中正路，距離 30");
+  EXPECT_EQ(OpenItems(Tree()), (std::vector<std::string>{"成功路，1 條連接", "自由路，2 條連接"}));
+  const MapViewport after = form->Form2->Viewport();
+  EXPECT_DOUBLE_EQ(after.zoom, before.zoom);
+  EXPECT_DOUBLE_EQ(after.scroll_x, before.scroll_x);
+  EXPECT_DOUBLE_EQ(after.scroll_y, before.scroll_y);
+}
+
 // The road network's window on its own, showing a network the main window would take long to
 // build through its fields.
 class LargeMapTest : public ::testing::Test {

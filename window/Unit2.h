@@ -36,7 +36,7 @@ class TForm2 : public TForm {
   // network must outlive what the window shows of it.
   void ShowNetwork(const Network& network, const ShownRoute& route);
 
-  // For tests and benchmarks: what the picture shows, and how it is looked at.
+  // For tests, benchmarks and tools: what the picture shows, and how it is looked at.
   const MapLayout& Layout() const { return layout_; }
   MapViewport Viewport() const;
   // The tree item of a road of the layout.

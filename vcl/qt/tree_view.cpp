@@ -17,7 +17,8 @@ class TreeWidget : public QTreeWidget {
   explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
-    setUniformRowHeights(true);  // rows are measured once, not one by one
+    setHeaderLabels({QString()});  // a screen reader still finds the hidden header, by default "1"
+    setUniformRowHeights(true);    // rows are measured once, not one by one
   }
 
   void Attach(TTreeView& tree) {
