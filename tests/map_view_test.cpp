@@ -165,11 +165,15 @@ TEST(MapView, DropsTextTooSmallToRead) {
   }
 }
 
+// Five pixels a byte: a character cut inside its bytes would be narrower than the whole one.
+double ByteWidth(const std::string& text) { return 5.0 * static_cast<double>(text.size()); }
+
 struct ElisionCase {
   const char* title;
   std::string text;
   double width;
   std::string shown;
+  double (*text_width)(const std::string&) = TextWidth;
 };
 
 const ElisionCase kElisionCases[] = {
@@ -180,12 +184,14 @@ const ElisionCase kElisionCases[] = {
     {"room for the ellipsis alone", "成功路", 16, "…"},
     {"no room even for the ellipsis", "成功路", 15, ""},
     {"an empty name", "", 0, ""},
+    // 成 and two bytes of 功 and … would be 40 wide.
+    {"room for a character and part of the next", "成功路", 40, "成…", ByteWidth},
 };
 
 TEST(MapView, ElidesANameToItsRoomKeepingCharactersWhole) {
   for (const ElisionCase& row : kElisionCases) {
     SCOPED_TRACE(row.title);
-    EXPECT_EQ(Elided(row.text, row.width, TextWidth), row.shown);
+    EXPECT_EQ(Elided(row.text, row.width, row.text_width), row.shown);
   }
 }
 
