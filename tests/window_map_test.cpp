@@ -285,14 +285,16 @@ class LargeMapTest : public ::testing::Test {
     Activate(*map);
   }
 
-  // Zoomed in by Ctrl and + until the picture scrolls both ways, with room to spare.
+  // Zoomed in by Ctrl and + until the picture scrolls both ways, with room to spare; as far in as
+  // the zoom goes, it does.
   void ZoomInUntilItScrolls() {
     FocusByTab(*map->PaintBox1);
-    for (MapViewport view = map->Viewport();
-         view.ContentWidth() < view.width + 200 || view.ContentHeight() < view.height + 200;
-         view = map->Viewport()) {
-      PressKey(Key::kPlus, kControl);
-    }
+    const auto scrolls = [this] {
+      const MapViewport view = map->Viewport();
+      return view.ContentWidth() >= view.width + 200 && view.ContentHeight() >= view.height + 200;
+    };
+    for (int presses = 0; presses < 30 && !scrolls(); ++presses) PressKey(Key::kPlus, kControl);
+    ASSERT_TRUE(scrolls()) << "Ctrl and + does not zoom in";
   }
 
   void ExpectCentred(const MapRect& shown) {
@@ -323,10 +325,10 @@ std::size_t MiddleRoad(const MapLayout& layout) {
 }
 
 TEST_F(LargeMapTest, SelectingInTheTreeCentresThePictureOnTheRoad) {
-  ZoomInUntilItScrolls();
+  ASSERT_NO_FATAL_FAILURE(ZoomInUntilItScrolls());
   const std::size_t middle = MiddleRoad(map->Layout());
   FocusByTab(*map->TreeView1);
-  while (map->TreeView1->Selected() < map->ItemOfRoad(middle)) PressKey(Key::kDown);
+  for (std::size_t road = 0; road < middle; ++road) PressKey(Key::kDown);  // past closed roads
   ASSERT_EQ(map->TreeView1->Selected(), map->ItemOfRoad(middle));
   ExpectCentred(map->Layout().roads[middle].box);
   EXPECT_GT(map->Viewport().scroll_x, 0) << "the road is in view without scrolling";
@@ -374,7 +376,7 @@ TEST_F(MapWindowTest, CtrlAndPlusMinusAndZeroZoomAndFit) {
 }
 
 TEST_F(LargeMapTest, TheArrowKeysScrollThePicture) {
-  ZoomInUntilItScrolls();
+  ASSERT_NO_FATAL_FAILURE(ZoomInUntilItScrolls());
   const auto scroll = [this] {
     const MapViewport view = map->Viewport();
     return std::pair(view.scroll_x, view.scroll_y);

@@ -256,9 +256,11 @@ TEST_F(MapPictureTest, CtrlAndTheWheelZoomAboutThePointer) {
   EXPECT_NEAR(map.Viewport().zoom, kZoomStep, 1e-9);
 
   // The built-in network is wide and low: zoomed in, it scrolls sideways, as a tilted wheel does.
-  while (map.Viewport().ContentWidth() < map.Viewport().width + 100) {
+  for (int notch = 0; notch < 20 && map.Viewport().ContentWidth() < map.Viewport().width + 100;
+       ++notch) {
     turn(at, QPoint(0, 120), Qt::ControlModifier);
   }
+  ASSERT_GT(map.Viewport().ContentWidth(), map.Viewport().width + 100);
   const MapViewport zoomed = map.Viewport();
   turn(at, QPoint(-120, 0), Qt::NoModifier);
   EXPECT_DOUBLE_EQ(map.Viewport().zoom, zoomed.zoom);
