@@ -345,16 +345,20 @@ TEST_F(LargeMapTest, SelectingInTheTreeCentresThePictureOnTheRoad) {
 
 struct ZoomKeysCase {
   const char* title;
-  std::vector<Key> keys;  // each with Ctrl
-  double steps;           // the zoom, as steps from the picture's own size
+  std::vector<Key> keys;
+  unsigned modifiers;
+  double steps;  // the zoom, as steps from the picture's own size
 };
 
 const ZoomKeysCase kZoomKeysCases[] = {
-    {"in", {Key::kPlus}, 1},
-    {"in twice", {Key::kPlus, Key::kPlus}, 2},
-    {"in and out", {Key::kPlus, Key::kMinus}, 0},
-    {"out", {Key::kMinus}, -1},
-    {"in, then fit", {Key::kPlus, Key::kPlus, Key::kZero}, 0},
+    {"in", {Key::kPlus}, kControl, 1},
+    {"in, with the Shift that + takes on most keyboards", {Key::kPlus}, kControl | kShift, 1},
+    {"in twice", {Key::kPlus, Key::kPlus}, kControl, 2},
+    {"in and out", {Key::kPlus, Key::kMinus}, kControl, 0},
+    {"out", {Key::kMinus}, kControl, -1},
+    {"in, then fit", {Key::kPlus, Key::kPlus, Key::kZero}, kControl, 0},
+    {"+ without Ctrl", {Key::kPlus}, kShift, 0},
+    {"with Alt too", {Key::kPlus}, kControl | kAlt, 0},
 };
 
 // The built-in network fits the window at its own size. Zooming is the window's, wherever the
@@ -369,7 +373,7 @@ TEST_F(MapWindowTest, CtrlAndPlusMinusAndZeroZoomAndFit) {
       Activate(*form->Form2);
       ASSERT_DOUBLE_EQ(form->Form2->Viewport().zoom, 1);
       FocusByTab(*form->Form2->FindComponent(control));
-      for (const Key key : row.keys) PressKey(key, kControl);
+      for (const Key key : row.keys) PressKey(key, row.modifiers);
       EXPECT_NEAR(form->Form2->Viewport().zoom, std::pow(kZoomStep, row.steps), 1e-9);
     }
   }

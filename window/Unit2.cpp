@@ -55,9 +55,10 @@ void TForm2::FormResize() {
                        height);
 }
 
-// Zooming works wherever the focus is in the window; Ctrl and + is Ctrl and = on most keyboards.
+// Zooming works wherever the focus is in the window. + is Shift and = on most keyboards: Ctrl and
+// + comes with Shift or without it, as the = key or the keypad's +.
 void TForm2::FormKeyDown(TKey& key, TShiftState shift) {
-  if (shift != (TShiftState() << ssCtrl)) return;
+  if (!shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return;
   const TPointF middle{PaintBox1->ClientWidth() / 2.0, PaintBox1->ClientHeight() / 2.0};
   if (key == vkEqual || key == vkAdd) {
     Zoom(kZoomStep, middle);
