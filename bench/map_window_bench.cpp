@@ -81,6 +81,20 @@ void Open(benchmark::State& state, Subject& subject) {
   }
 }
 
+// What each command of the main window costs while the window is open: the network laid out and
+// listed again, and painted.
+void ShowAgain(benchmark::State& state, Subject& subject) {
+  MapWindow window;
+  window.form->Show();
+  const ShownRoute route = RouteOfSearch(subject.network);
+  window.form->ShowNetwork(subject.network, route);
+  window.AwaitPaint();
+  for (auto _ : state) {
+    window.form->ShowNetwork(subject.network, route);
+    window.AwaitPaint();
+  }
+}
+
 void PaintAsOpened(benchmark::State& state, Subject& subject) {
   MapWindow window;
   window.form->Show();
@@ -115,6 +129,7 @@ struct Measure {
 
 const Measure kMeasures[] = {
     {"map_window/open", Open},
+    {"map_window/show_again", ShowAgain},
     {"map_window/paint_as_opened", PaintAsOpened},
     {"map_window/paint_at_own_size", PaintAtOwnSize},
 };
