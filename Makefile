@@ -5,9 +5,9 @@ JOBS ?= $(shell nproc)
 # Warnings fail `make test` always; .ci/run sets this to fail the other builds of ours on them too.
 WARNINGS_AS_ERRORS ?= OFF
 
-.PHONY: all build build-tests test test-desktop test-long test-sanitize fuzz benchmarks bench run \
-  screenshot package test-package windows windows-tests test-windows test-fresh format \
-  format-check clean
+.PHONY: all build build-tests test test-desktop test-desktop-stress test-long test-sanitize fuzz \
+  benchmarks bench run screenshot package test-package windows windows-tests test-windows \
+  test-fresh format format-check clean
 
 all: build
 
@@ -30,6 +30,12 @@ test: build-tests
 # bus: tests/desktop/*_test.py, one line a test.
 test-desktop: build-tests
 	tests/desktop/run $(BUILD_DIR)
+
+# The desktop tests on a busy machine: STRESS_ROUNDS (10) rounds of STRESS_COPIES (4) runs at
+# once, with ctest -j running the suite beside them; prints every failure with its logs. Not part
+# of `make test`.
+test-desktop-stress: build-tests
+	tests/desktop/stress $(BUILD_DIR)
 
 # The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer: any
 # report fails.

@@ -96,6 +96,7 @@ void AddNewRoad(benchmark::State& state, Subject& subject) {
     }
     road.left_dist = 0;
     road.left = nullptr;
+    network.roads_by_name.erase(network.roads.back().name);
     network.roads.pop_back();
   }
 }

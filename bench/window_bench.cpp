@@ -1,10 +1,11 @@
 // What each command costs as the user sees it, through the real window on Qt's offscreen platform:
-// the handler, the network work and the widgets it fills, with the events that follow it.
+// the handler, the network work and the widgets it fills, with the events that follow it. Beside
+// each, step for step, the bare toolkit doing the same visible work in a window of its own, and
+// the ratio of the two, which the output ends with.
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
-#include <QtGlobal>
-#include <map>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,7 +15,9 @@
 #include "Unit1.h"
 #include "application.h"
 #include "application_settings.h"
+#include "baselines.h"
 #include "generated_networks.h"
+#include "ratio_reporter.h"
 #include "window_actions.h"
 
 namespace {
@@ -50,85 +53,200 @@ void Replay(TForm1& form, const Network& generated) {
   }
 }
 
-// The windows the benchmarks measure, each built once; main closes them while Qt is still whole.
-std::map<std::pair<Shape, int>, std::unique_ptr<WindowSubject>>& Windows() {
-  static std::map<std::pair<Shape, int>, std::unique_ptr<WindowSubject>> windows;
-  return windows;
-}
-
-WindowSubject& Subject(Shape shape, int roads) {
-  std::unique_ptr<WindowSubject>& subject = Windows()[{shape, roads}];
-  if (!subject) {
-    subject = std::make_unique<WindowSubject>();
-    subject->form->Show();
+// A shown window holding the network of that shape and size; 0 roads is the built-in network.
+std::unique_ptr<WindowSubject> NewSubject(Shape shape, int roads) {
+  auto subject = std::make_unique<WindowSubject>();
+  subject->form->Show();
+  if (roads == 0) {
+    subject->deepest = "中山路";
+  } else {
     Network generated;
     subject->deepest = Generate(generated, shape, roads).name;
     Replay(*subject->form, generated);
   }
-  return *subject;
+  ProcessEvents();  // its first painting is no command's
+  return subject;
 }
 
-// The built-in network is the one a new window starts with; it is kept under size 0.
-WindowSubject& BuiltIn() {
-  std::unique_ptr<WindowSubject>& subject = Windows()[{Shape::kChain, 0}];
-  if (!subject) {
-    subject = std::make_unique<WindowSubject>();
-    subject->form->Show();
-    subject->deepest = "中山路";
-  }
-  return *subject;
-}
-
-void StartSelection(benchmark::State& state, WindowSubject& subject) {
-  TForm1& form = *subject.form;
-  for (auto _ : state) {
-    Pick(*form.ComboBox1, 0);
-    ProcessEvents();
-  }
-}
-
-void DestinationSelection(benchmark::State& state, WindowSubject& subject) {
-  TForm1& form = *subject.form;
-  Pick(*form.ComboBox1, 0);
+// The entry of the far destination once a start is chosen. The layered network's deepest road is
+// beyond what a start selection lists; there the destination listed last stands for it.
+int FarDestination(WindowSubject& subject) {
+  const TForm1& form = *subject.form;
   const int deepest = FindEntry(*form.ComboBox2, subject.deepest);
-  for (auto _ : state) {
-    Pick(*form.ComboBox2, deepest);
-    ProcessEvents();
-  }
+  return deepest >= 0 ? deepest : EntryCount(*form.ComboBox2) - 1;
 }
 
-void Show(benchmark::State& state, WindowSubject& subject) {
+// What the program shows on a subject, read from its window once, for the bare window to show.
+struct Shown {
+  std::vector<AnsiString> destinations;  // of the start selection
+  int destination = -1;                  // the far destination's entry
+  AnsiString route;
+  AnsiString total;
+};
+
+Shown ReadShown(WindowSubject& subject) {
+  TForm1& form = *subject.form;
+  Shown shown;
+  Pick(*form.ComboBox1, 0);
+  shown.destinations = ReadRoadList(form.RoadNetwork().RoadList);
+  shown.destination = FarDestination(subject);
+  Pick(*form.ComboBox2, shown.destination);
+  Press(*form.RadioButton2);
+  Press(*form.Button3);
+  shown.route = form.Memo1->Text();
+  shown.total = form.Edit4->Text();
+  return shown;
+}
+
+struct BareSubject {
+  BareWindow window;
+  Shown shown;
+  AnsiString deepest;
+};
+
+using Size = std::pair<Shape, int>;
+
+// The windows of one size at a time, as a user has one window: a benchmark's measurements do not
+// depend on how many windows the benchmarks before it left. main closes them while Qt is whole.
+struct Windows {
+  Size size{Shape::kChain, -1};
+  std::unique_ptr<BareSubject> bare;
+  std::unique_ptr<WindowSubject> program;
+};
+
+Windows& Current() {
+  static Windows windows;
+  return windows;
+}
+
+Windows& WindowsOf(Size size) {
+  Windows& windows = Current();
+  if (windows.size != size) {
+    windows.bare.reset();
+    windows.program.reset();
+    ProcessEvents();  // the closed windows' deferred deletions
+    windows.size = size;
+    windows.program = NewSubject(size.first, size.second);
+    windows.bare = std::make_unique<BareSubject>();
+    windows.bare->shown = ReadShown(*windows.program);
+    windows.bare->deepest = windows.program->deepest;
+    ProcessEvents();
+  }
+  return windows;
+}
+
+WindowSubject& Subject(Size size) { return *WindowsOf(size).program; }
+
+BareSubject& Bare(Size size) { return *WindowsOf(size).bare; }
+
+// The add-road command grows its network, so each repetition starts from a window of its own with
+// the same number of roads.
+WindowSubject& FreshSubject(Size size) {
+  Windows& windows = WindowsOf(size);
+  windows.program.reset();
+  windows.program = NewSubject(size.first, size.second);
+  return *windows.program;
+}
+
+// One step of a command and the same visible work on the bare toolkit, each with the events that
+// follow it, and the windows they work in.
+struct Steps {
+  std::function<void()> program;
+  std::function<void()> bare;
+  TForm* form;
+  BareWindow* bare_window;
+};
+
+Steps StartSelection(Size size) {
+  TForm1& form = *Subject(size).form;
+  BareSubject& bare = Bare(size);
+  return {[&form] { Pick(*form.ComboBox1, 0); },
+          [&bare] { bare.window.ListDestinations(bare.shown.destinations); }, &form, &bare.window};
+}
+
+Steps DestinationSelection(Size size) {
+  WindowSubject& subject = Subject(size);
   TForm1& form = *subject.form;
   Pick(*form.ComboBox1, 0);
-  Pick(*form.ComboBox2, FindEntry(*form.ComboBox2, subject.deepest));
-  Press(*form.RadioButton2);
-  for (auto _ : state) {
-    Press(*form.Button3);
-    ProcessEvents();
-  }
+  const int far = FarDestination(subject);
+  BareSubject& bare = Bare(size);
+  bare.window.ListDestinations(bare.shown.destinations);
+  return {[&form, far] { Pick(*form.ComboBox2, far); },
+          [&bare] { bare.window.ChooseDestination(bare.shown.destination); }, &form, &bare.window};
 }
 
-// Every iteration adds one more road after the last, so the network grows by the few iterations.
-void AddNewRoad(benchmark::State& state, WindowSubject& subject) {
+Steps Show(Size size) {
+  WindowSubject& subject = Subject(size);
   TForm1& form = *subject.form;
+  Pick(*form.ComboBox1, 0);
+  Pick(*form.ComboBox2, FarDestination(subject));
+  Press(*form.RadioButton2);
+  BareSubject& bare = Bare(size);
+  return {[&form] { Press(*form.Button3); },
+          [&bare] { bare.window.ShowRoute(bare.shown.route, bare.shown.total); }, &form,
+          &bare.window};
+}
+
+// Every step adds one more road after the last: the network grows by the 50 iterations at most.
+Steps AddNewRoad(Size size) {
+  WindowSubject& subject = FreshSubject(size);
+  TForm1& form = *subject.form;
+  BareSubject& bare = Bare(size);
+  auto bare_deepest = std::make_shared<AnsiString>(bare.deepest);
+  return {[&subject, &form] {
+            const AnsiString road = subject.deepest + "之一";
+            AddRoadThroughWindow(form, subject.deepest, road, 20);
+            subject.deepest = road;
+          },
+          [&bare, bare_deepest] {
+            const AnsiString road = *bare_deepest + "之一";
+            bare.window.AddRoad(*bare_deepest, road, "20");
+            *bare_deepest = road;
+          },
+          &form, &bare.window};
+}
+
+double SecondsOf(const std::function<void()>& step, const std::function<void()>& activate) {
+  activate();
+  const auto begin = std::chrono::steady_clock::now();
+  step();
+  ProcessEvents();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The program's step and the bare one take turns, each going first every other iteration, so that
+// whatever the machine does meanwhile falls on both alike; each in its window made active first,
+// untimed. The benchmark's time is the program's; its counters are the bare toolkit's time and the
+// ratio of the two.
+void Measure(benchmark::State& state, const Steps& steps) {
+  const std::function<void()> activate_program = [&steps] { Activate(*steps.form); };
+  const std::function<void()> activate_bare = [&steps] { steps.bare_window->Activate(); };
+  double program = 0;
+  double bare = 0;
+  bool program_first = true;
   for (auto _ : state) {
-    const AnsiString road = subject.deepest + "之一";
-    AddRoadThroughWindow(form, subject.deepest, road, 20);
-    ProcessEvents();
-    subject.deepest = road;
+    double program_step = 0;
+    if (program_first) program_step = SecondsOf(steps.program, activate_program);
+    bare += SecondsOf(steps.bare, activate_bare);
+    if (!program_first) program_step = SecondsOf(steps.program, activate_program);
+    program += program_step;
+    state.SetIterationTime(program_step);
+    program_first = !program_first;
   }
+  state.counters["bare_ms"] = benchmark::Counter(bare * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters[RatioReporter::kRatio] = bare > 0 ? program / bare : 0;
 }
 
 struct Command {
   const char* name;
-  void (*run)(benchmark::State&, WindowSubject&);
+  Steps (*steps)(Size);
 };
 
 const Command kCommands[] = {
-    {"window/start_selection", StartSelection},
-    {"window/destination_selection", DestinationSelection},
-    {"window/show", Show},
-    {"window/add_road", AddNewRoad},
+    {"start_selection", StartSelection},
+    {"destination_selection", DestinationSelection},
+    {"show", Show},
+    {"add_road", AddNewRoad},
 };
 
 const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered};
@@ -136,21 +254,24 @@ const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::
 void Register() {
   for (const Command& command : kCommands) {
     const std::string prefix = std::string(command.name) + "/";
-    benchmark::RegisterBenchmark(
-        (prefix + "built_in").c_str(),
-        [run = command.run](benchmark::State& state) { run(state, BuiltIn()); })
+    benchmark::RegisterBenchmark((prefix + "built_in").c_str(),
+                                 [steps = command.steps](benchmark::State& state) {
+                                   Measure(state, steps({Shape::kChain, 0}));
+                                 })
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
     for (const Shape shape : kShapes) {
       benchmark::RegisterBenchmark((prefix + ShapeName(shape)).c_str(),
-                                   [run = command.run, shape](benchmark::State& state) {
+                                   [steps = command.steps, shape](benchmark::State& state) {
                                      const int roads = static_cast<int>(state.range(0));
-                                     run(state, Subject(shape, roads));
+                                     Measure(state, steps({shape, roads}));
                                      state.SetComplexityN(roads);
                                    })
           ->RangeMultiplier(10)
           ->Range(100, 10000)
           ->Complexity(benchmark::oN)
+          ->UseManualTime()
           ->Unit(benchmark::kMillisecond)
           ->Iterations(50);
     }
@@ -160,15 +281,16 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  DrawOffscreen();
   TApplication application(argc, argv);
   ApplyProgramSettings(application);
   Application->Initialize();
   Register();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  Windows().clear();
+  Current() = Windows{};
   return 0;
 }

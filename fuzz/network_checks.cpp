@@ -36,6 +36,25 @@ std::vector<std::int64_t> PossibleTotals(const Network& network,
   return totals;
 }
 
+// The route by connection: a leg from each road of the route to the next, along a connection in
+// use, whose distances add up to the total exactly.
+void CheckLegs(const Network& network, const std::vector<std::string>& route) {
+  if (network.RouteStart == nullptr || network.RouteStart->name != route.front())
+    Broken("the route's legs start elsewhere than " + route.front());
+  if (network.RouteLegs.size() + 1 != route.size()) Broken("a leg missing or to spare");
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < network.RouteLegs.size(); ++i) {
+    const RouteLeg& leg = network.RouteLegs[i];
+    const std::int32_t distance = SlotDistance(*leg.road, leg.slot);
+    const DList* target = SlotTarget(*leg.road, leg.slot);
+    if (leg.road->name != route[i] || distance == 0 || target->name != route[i + 1])
+      Broken("leg " + std::to_string(i) + " is no connection from " + route[i] + " to " +
+             route[i + 1]);
+    total += distance;
+  }
+  if (total != network.TotalDistance) Broken("the legs add up to another total");
+}
+
 }  // namespace
 
 void Broken(const std::string& what) {
@@ -66,6 +85,7 @@ void CheckRoute(Network& network, const std::string& destination) {
   if (route.front() != network.StartRoad.name)
     Broken("the route to " + destination + " starts elsewhere");
   if (route.back() != destination) Broken("the route to " + destination + " ends elsewhere");
+  CheckLegs(network, route);
   const std::vector<std::int64_t> totals = PossibleTotals(network, route);
   if (!std::binary_search(totals.begin(), totals.end(), network.TotalDistance)) {
     Broken("the total to " + destination + " is " + std::to_string(network.TotalDistance) +

@@ -4,11 +4,17 @@ DList& CreateRoad(Network& network, const std::string& name) {
   DList& road = network.roads.emplace_back();
   road.name = name;
   road.number = static_cast<std::int32_t>(network.roads.size());
+  network.roads_by_name.emplace(name, &road);
   return road;
 }
 
 const DList& OwnRoad(const Network& network, const DList& road) {
   return network.roads[static_cast<std::size_t>(road.number) - 1];
+}
+
+DList* RoadByName(Network& network, const std::string& name) {
+  const auto found = network.roads_by_name.find(name);
+  return found == network.roads_by_name.end() ? nullptr : found->second;
 }
 
 void BuildNetwork(Network& network, const std::function<void(const std::string&)>& on_road) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "road.h"
@@ -27,6 +28,7 @@ struct RouteLeg {
 // Everything the program knows, owned by the window; each test starts from a fresh one.
 struct Network {
   std::deque<DList> roads;  // owns every road; a deque keeps references valid as it grows
+  std::unordered_map<std::string, DList*> roads_by_name;  // kept by CreateRoad
   DList* FirstRoad = nullptr;
   RoadNameList RoadList;
   // The route RoadList names, by connection: its first road, and RouteLegs[i] from the route's
@@ -48,6 +50,9 @@ DList& CreateRoad(Network& network, const std::string& name);
 
 // The network's own record of a road, or of the road StartRoad copies: the copy shares its number.
 const DList& OwnRoad(const Network& network, const DList& road);
+
+// The road of that name, none when no road has it.
+DList* RoadByName(Network& network, const std::string& name);
 
 // Creates the six built-in roads and hands each name, in order, to on_road.
 void BuildNetwork(Network& network, const std::function<void(const std::string&)>& on_road);

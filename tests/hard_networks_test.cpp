@@ -104,6 +104,18 @@ const SearchCase kSearchCases[] = {
      "D",
      {"A", "B", "D"},
      6},
+    {"a negative distance wins the fork",
+     {{"A", "B", 5}, {"A", "C", -1}, {"B", "D", 1}, {"C", "D", 1}},
+     "A",
+     "D",
+     {"A", "C", "D"},
+     0},
+    {"a fork whose shorter branch was passed already still defers the other",
+     {{"S", "X", 1}, {"S", "Y", 2}, {"X", "J", 1}, {"Y", "J", 1}, {"Y", "T", 5}},
+     "S",
+     "T",
+     {"S", "Y", "T"},
+     7},
 };
 
 TEST(SearchRoute, ReachesEveryDestinationWithTheTotalOfItsRoute) {
@@ -291,7 +303,8 @@ const CycleCase kCycleCases[] = {
     {"中山路", "中山路", true},   // a road to itself
     {"中山路", "成功路", true},   // back to the entry road
     {"仁愛路", "自由路", true},   // back to a fork that leads here
-    {"中山路", "中正路", true},   // through the second connection of 中正路
+    {"中山路", "中正路", true},   // forward from 中正路 by either of its connections
+    {"中正路", "自由路", true},   // only through the second connection of 自由路
     {"成功路", "中山路", false},  // forward, past roads already joined
     {"博愛路", "中正路", false},  // across between two branches
 };

@@ -20,8 +20,15 @@ const ConversionCase kConversions[] = {
     {"42", 42},
     {" 42", 42},
     {"   -7", -7},
+    {" $1F", 31},  // blanks come before every form, the hexadecimal ones too
+    {"  0x1F", 31},
+    {" x1F", 31},
+    {" X1F", 31},
+    {"  0X1F", 31},
     {"+7", 7},
     {"007", 7},
+    {"010", 10},                           // decimal, not octal
+    {"00000000002147483647", 2147483647},  // leading zeros count for nothing
     {"0", 0},
     {"2147483647", 2147483647},
     {"-2147483648", -2147483647 - 1},
@@ -47,6 +54,8 @@ const ConversionCase kConversions[] = {
     {"$100000000", std::nullopt},
     {"$G", std::nullopt},
     {"-$1F", std::nullopt},
+    {"$ 1F", std::nullopt},  // no blank, and no sign, after the prefix
+    {"$+1F", std::nullopt},
     {"--1", std::nullopt},
     {"+", std::nullopt},
     {"- 7", std::nullopt},
@@ -58,13 +67,17 @@ const ConversionCase kConversions[] = {
 TEST(StrToInt, AcceptsExactlyTheIntegerForms) {
   for (const ConversionCase& row : kConversions) {
     SCOPED_TRACE(std::string("\"") + row.text + "\"");
-    if (row.value) {
-      EXPECT_EQ(StrToInt(row.text), *row.value);
-    } else {
-      try {
-        StrToInt(row.text);
-        ADD_FAILURE() << "converted";
-      } catch (const EConvertError& error) {
+    try {
+      const std::int32_t value = StrToInt(row.text);
+      if (row.value) {
+        EXPECT_EQ(value, *row.value);
+      } else {
+        ADD_FAILURE() << "converted to " << value;
+      }
+    } catch (const EConvertError& error) {
+      if (row.value) {
+        ADD_FAILURE() << "refused: " << error.Message();
+      } else {
         EXPECT_EQ(error.Message(), std::string("'") + row.text + "' is not a valid integer value");
       }
     }

@@ -87,6 +87,8 @@ const RefusalRow kRefusals[] = {
     {"unknown road 1", "信義路", "忠孝路", "5", "找不到道路「信義路」"},
     {"both slots in use", "自由路", "忠孝路", "5", "「自由路」已有兩條連接道路"},
     {"distance 0", "中山路", "忠孝路", "0", "距離不可為 0"},
+    {"both slots in use comes before distance 0", "自由路", "忠孝路", "0",
+     "「自由路」已有兩條連接道路"},
     {"a road to itself", "中山路", "中山路", "5", "「中山路」連到「中山路」會形成迴圈"},
     {"back to a road before it", "仁愛路", "成功路", "5", "「仁愛路」連到「成功路」會形成迴圈"},
     {"a bad distance comes first", "", "", "abc", "'abc' is not a valid integer value"},

@@ -37,6 +37,10 @@ class TApplication {
   std::function<void(const Exception&)> OnException;
   AnsiString ExceptionTitle;
 
+  // The id the desktop knows the program by, its menu entry's name, so that a dock or a task bar
+  // shows the window under the entry. Set before Initialize.
+  AnsiString ApplicationId;
+
   struct Native;
 
  private:

@@ -176,6 +176,10 @@ void TForm1::ComboBox1Click() {
   result_ = Result::kNoDestination;
 }
 
+// Every destination the box offers is reached: the box lists what walks from the start road, as
+// it was when chosen, pass, and connections are only ever added. A search that failed all the same
+// would leave the last route tried in the list, so the show command says that the destination was
+// not reached rather than show that route as the way there.
 void TForm1::ComboBox2Click() {
   destination_ = ComboBox2->Text();
   const bool reached = SearchRoute(network_, network_.StartRoad, destination_);

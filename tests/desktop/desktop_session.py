@@ -1,9 +1,9 @@
 """A private desktop for tests with real programs.
 
-One DesktopSession is one Xvfb, one session bus and one AT-SPI bus, with their own HOME and XDG
-directories in a temporary directory. Every process it starts runs in a process group of its own
-and is stopped by that group's id when the session ends, also when the test fails or is
-interrupted; nothing else on the machine is touched.
+One DesktopSession is one Xvfb (scripts/private-xvfb) that takes the session's clients alone, one
+session bus and one AT-SPI bus, with their own HOME and XDG directories in a temporary directory. Every process it starts runs in a
+process group of its own and is stopped by that group's id when the session ends, also when the
+test fails or is interrupted; nothing else on the machine is touched.
 
     with DesktopSession() as session:
         session.start_window_manager()
@@ -26,10 +26,13 @@ import time
 
 _POLL_SECONDS = 0.02
 _STOP_SECONDS = 5
+# The project's one way to start an X server; it says why the display stays the session's alone.
+_PRIVATE_XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                             "private-xvfb")
 
 # Variables of the caller's desktop that would reach into it or change what the programs do.
 _INHERITED_DESKTOP = (
-    "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+    "DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
     "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "SESSION_MANAGER",
     "QT_QPA_PLATFORM", "QT_IM_MODULE", "GTK_IM_MODULE", "XMODIFIERS", "NO_AT_BRIDGE",
     "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "GTK_MODULES",
@@ -101,6 +104,7 @@ class DesktopSession:
         self._start_accessibility_bus()
         os.environ.update(
             DISPLAY=self.env["DISPLAY"],
+            XAUTHORITY=self.env["XAUTHORITY"],
             DBUS_SESSION_BUS_ADDRESS=self.env["DBUS_SESSION_BUS_ADDRESS"],
             XDG_RUNTIME_DIR=runtime,
         )
@@ -154,11 +158,13 @@ class DesktopSession:
     # -- the desktop's processes -----------------------------------------------------------------
 
     def _start_xvfb(self):
+        """The session's X server, which takes only clients with the cookie it writes to the
+        session's XAUTHORITY."""
+        self.env["XAUTHORITY"] = self.path("xauthority")
         read_end, write_end = os.pipe()
         width, height = self.size
-        xvfb = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                                   "-screen", "0", f"{width}x{height}x24"],
-                          pass_fds=(write_end,))
+        xvfb = self.spawn("xvfb", [_PRIVATE_XVFB], env={"XVFB_SCREEN": f"{width}x{height}x24"},
+                          stdout=write_end)
         os.close(write_end)
         number = _read_line(read_end, 15, "Xvfb to report its display", xvfb)
         self.env["DISPLAY"] = f":{number}"

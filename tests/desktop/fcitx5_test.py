@@ -29,7 +29,9 @@ class Fcitx5:
         config = os.path.join(session.env["XDG_CONFIG_HOME"], "fcitx5")
         rime = os.path.join(session.env["XDG_DATA_HOME"], "fcitx5", "rime")
         os.makedirs(config)
-        os.makedirs(rime)
+        # Rime 1.8.5 makes its build folder from two threads at once when it is missing, and the
+        # one that loses the race fails the deployment: "error creating directory", no schema.
+        os.makedirs(os.path.join(rime, "build"))
         _write(os.path.join(config, "profile"), self.PROFILE)
         _write(os.path.join(rime, "default.custom.yaml"), self.RIME_SCHEMAS)
         self.daemon = session.spawn("fcitx5", [

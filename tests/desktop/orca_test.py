@@ -149,17 +149,14 @@ def main():
         mark = window.press("shift+Tab", "道路1：")
         window.check_value_after("道路1：", "中山路", mark)
 
-        # The start by the keys, each change spoken, then the destination.
+        # The start by the keys, each change spoken, then the destination: the destinations in
+        # the network's order.
         window.press_each("Tab", ["連接道路2：", "距離為：", "新增道路", "路徑", "起點:"])
         window.press("Down", "成功路")
         window.press("Down", "自由路")
         window.press("Up", "成功路")
         window.press("Tab", "目的地:")
-        for _ in range(6):
-            mark = window.press("Down", "", "a destination after Down")
-            if any("博愛路" in u for u in orca.said_since(mark)):
-                break
-        orca.wait_for("博愛路", mark, "博愛路 chosen in 目的地")
+        window.press_each("Down", ["自由路", "博愛路"])
 
         # The modes are one group, named as the focus enters it and not again as it moves among
         # them by the arrows or Tab. Then the second mode, and show: the route and its total, the
@@ -200,7 +197,7 @@ def main():
         window.press("Tab", "新增道路")
         window.press("space", "「中山路」已連到「Edit2」，距離 15", "the accepted road")
         window.press_each("shift+Tab", ["距離為：", "連接道路2：", "道路1："])
-        window.press("BackSpace", "")
+        window.press("BackSpace", "Selection deleted", "道路1's name deleted")
         window.press_each("Tab", ["連接道路2：", "距離為：", "新增道路"])
         window.press("space", "道路名稱不可空白", "the refusal")
         window.press("Return", "新增道路", "the focus back on 新增道路")

@@ -24,6 +24,11 @@ TEST_F(WindowTest, DrawsEveryControlWithTheChineseFace) {
   }
 }
 
+// On Wayland the window's app id is what ties it to its menu entry and icon.
+TEST(Application, IsKnownByItsMenuEntrysId) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.example.roadroute");
+}
+
 TEST_F(WindowTest, FollowsTheTabOrderAndLeavesTheLabelsOut) {
   const char* const order[] = {"Edit1",        "Edit2",        "Edit3",        "Button2",
                                "Memo1",        "ComboBox1",    "ComboBox2",    "Button1",

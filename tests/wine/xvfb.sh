@@ -1,13 +1,12 @@
-# The X server of a Windows test session, kept apart so that how a display is chosen can change in
-# one place. Sourced by tests/wine/session.sh.
+# The X server of a Windows test session: the project's one private X server, scripts/private-xvfb.
+# Sourced by tests/wine/session.sh.
 #
-# start_xvfb DIR: starts an Xvfb of its own, its log and display number in DIR, and sets XVFB_PID and
-# DISPLAY. Xvfb picks a display that no other X server on the machine holds and writes its number
-# once it takes clients.
+# start_xvfb DIR: starts the server, its log, cookie and display number in DIR, and sets XVFB_PID,
+# DISPLAY and XAUTHORITY for what the session runs.
 start_xvfb() {
   local dir=$1 _
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
-    3>"$dir/xvfb.display" 2>"$dir/xvfb.log" </dev/null &
+  export XAUTHORITY=$dir/xauthority
+  "$wine_session_here/../../scripts/private-xvfb" >"$dir/xvfb.display" 2>"$dir/xvfb.log" </dev/null &
   XVFB_PID=$!
   for _ in $(seq 300); do
     [ -s "$dir/xvfb.display" ] && break
@@ -19,5 +18,5 @@ start_xvfb() {
     cat "$dir/xvfb.log" >&2
     return 1
   fi
-  export DISPLAY=:$(cat "$dir/xvfb.display")
+  export DISPLAY=:$(head -n 1 "$dir/xvfb.display")
 }

@@ -27,7 +27,12 @@ class LineEditAccessible : public QAccessibleWidget,
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    // Qt 6.4's AT-SPI bridge hands every EditableText write (SetTextContents, InsertText,
+    // DeleteText, CutText, PasteText) to this interface or, where there is none, to setText() of
+    // the value, which refuses a read-only field. A read-only field offers none: it says it takes
+    // no edits, and every write from outside meets that refusal.
     if (type == QAccessible::EditableTextInterface) {
+      if (Edit()->isReadOnly()) return nullptr;
       return static_cast<QAccessibleEditableTextInterface*>(this);
     }
     return QAccessibleWidget::interface_cast(type);

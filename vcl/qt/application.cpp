@@ -25,7 +25,12 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
-void TApplication::Initialize() { QApplication::setFont(ToQFont(TFont{})); }
+// Wayland has the window's app id from the desktop file name; X11 desktops match the entry's
+// StartupWMClass instead.
+void TApplication::Initialize() {
+  QApplication::setFont(ToQFont(TFont{}));
+  if (!ApplicationId.empty()) QGuiApplication::setDesktopFileName(ToQString(ApplicationId));
+}
 
 void TApplication::Run() {
   if (forms_.empty()) return;

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QAbstractItemView>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -44,9 +45,15 @@ class MemoLines : public TLines {
   const TMemo& memo_;
 };
 
+// The entries are kept in a string list rather than in Qt's default model of an item object for
+// each entry: a start selection on a network of thousands of roads empties and fills the
+// destination box with thousands of entries, and making and freeing their item objects took
+// longer than all the rest of the command.
 class ComboItems : public TStrings {
  public:
-  explicit ComboItems(QComboBox* box) : box_(box) {}
+  explicit ComboItems(QComboBox* box) : box_(box), entries_(new QStringListModel(box)) {
+    box_->setModel(entries_);  // owned by the box
+  }
 
   void Add(const AnsiString& text) override { Insert({ToQString(text)}); }
 
@@ -59,18 +66,21 @@ class ComboItems : public TStrings {
   }
 
  private:
-  // Qt makes the first entry of an empty box current and shows it; the box keeps its text instead.
+  // An empty box takes the entries in one reset of its model. Qt makes the first entry current
+  // and shows it, as it does when the entries are inserted; the box keeps its text instead.
   void Insert(const QStringList& entries) {
-    const bool first = box_->count() == 0;
-    const QString shown = box_->currentText();
-    box_->addItems(entries);
-    if (first) {
-      box_->setCurrentIndex(-1);
-      box_->setEditText(shown);
+    if (box_->count() > 0) {
+      box_->addItems(entries);
+      return;
     }
+    const QString shown = box_->currentText();
+    entries_->setStringList(entries);
+    box_->setCurrentIndex(-1);
+    box_->setEditText(shown);
   }
 
   QComboBox* box_;
+  QStringListModel* entries_;
 };
 
 // A radio button that gets the focus takes the tab stop from the rest of its group (in the focus-in
