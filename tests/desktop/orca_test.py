@@ -107,8 +107,8 @@ class Window:
         value_said = self.session.wait_for(presented, f"the value of {field}", SPOKEN_WITHIN)[0]
         check(value_said.startswith(value), f"{field} read as {value_said!r}, not {value!r}")
 
-    def focused(self, frame=None):
-        node = self.session.focused(frame or self.frame)
+    def focused(self):
+        node = self.session.focused(self.frame)
         return (node.get_role_name(), node.get_name()) if node else None
 
     def other_frame(self, name):
