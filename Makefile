@@ -77,7 +77,9 @@ run:
 screenshot: build
 	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/window.png
 	QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/window@2x.png
-	@echo "Wrote $(BUILD_DIR)/window.png and $(BUILD_DIR)/window@2x.png (at scale 2)"
+	$(BUILD_DIR)/tools/map_screenshot $(BUILD_DIR)/map.png $(BUILD_DIR)/map-added.png
+	@echo "Wrote $(BUILD_DIR)/window.png, $(BUILD_DIR)/window@2x.png (at scale 2)," \
+	  "$(BUILD_DIR)/map.png and $(BUILD_DIR)/map-added.png"
 
 # The Debian package, built in a directory of its own: $(PACKAGE_DIR)/roadroute_<version>_<arch>.deb.
 # A user's build: a new compiler's warnings stay warnings.

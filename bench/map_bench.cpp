@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generated_networks.h"
+#include "map_view.h"
 #include "network_map.h"
 #include "walks.h"
 
@@ -76,12 +77,38 @@ void View(benchmark::State& state, Subject& subject) {
   }
 }
 
+// The grid that finds what is in view, made for each layout the window shows.
+void Index(benchmark::State& state, Subject& subject) {
+  const MapLayout layout = LayoutNetworkMap(subject.network, RouteOf(subject.network), kMetrics);
+  for (auto _ : state) {
+    MapIndex index(layout);
+    benchmark::DoNotOptimize(index);
+  }
+}
+
+// What a window of 640 x 580 at the picture's own size shows, about the route's start, as each
+// paint asks.
+void FindInView(benchmark::State& state, Subject& subject) {
+  const MapLayout layout = LayoutNetworkMap(subject.network, RouteOf(subject.network), kMetrics);
+  const MapIndex index(layout);
+  const MapRect& start = layout.roads[layout.route_start].box;
+  const MapRect view{start.x - 320, start.y - 290, 640, 580};
+  MapIndex::Found found;
+  for (auto _ : state) {
+    index.Find(view, found);
+    benchmark::DoNotOptimize(found);
+  }
+}
+
 struct Picture {
   const char* name;
   void (*run)(benchmark::State&, Subject&);
 };
 
-const Picture kPictures[] = {{"layout/whole", Whole}, {"layout/view", View}};
+const Picture kPictures[] = {{"layout/whole", Whole},
+                             {"layout/view", View},
+                             {"view/index", Index},
+                             {"view/find_in_view", FindInView}};
 
 const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered};
 

@@ -10,10 +10,11 @@
 
 namespace {
 
-// Every control but the labels, in the layout's tab order; the read-only total comes last.
+// Every control but the labels: the layout's tab order, which ends with the read-only total, and
+// after it the button that opens the road network's window.
 const std::vector<std::string> kTabOrder = {
     "Edit1",   "Edit2",        "Edit3",        "Button2",      "Memo1",   "ComboBox1", "ComboBox2",
-    "Button1", "RadioButton1", "RadioButton2", "RadioButton3", "Button3", "Edit4"};
+    "Button1", "RadioButton1", "RadioButton2", "RadioButton3", "Button3", "Edit4",     "Button4"};
 
 void PressAll(const std::vector<Key>& keys) {
   for (const Key key : keys) PressKey(key);
@@ -69,7 +70,7 @@ TEST_F(KeyboardTest, TabAndShiftTabWalkTheControlsInTheLayoutOrder) {
     for (int round = 1; round <= 2; ++round) {
       EXPECT_EQ(WalkOneRound(*form, kNoModifier), kTabOrder) << "forward, round " << round;
     }
-    FocusByTab(*form->Edit4, true);
+    FocusByTab(*form->Button4, true);
     for (int round = 1; round <= 2; ++round) {
       EXPECT_EQ(WalkOneRound(*form, kShift), backward) << "backward, round " << round;
     }

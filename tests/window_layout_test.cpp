@@ -33,6 +33,7 @@ const ControlRow kControls[] = {
     {"RadioButton3", ControlKind::kRadioButton, {504, 64, 153, 33}, "依時性虛擬最短路徑", 11, true},
     {"Button3", ControlKind::kButton, {656, 224, 73, 33}, "顯示", 11, true},
     {"Edit4", ControlKind::kEdit, {328, 120, 121, 21}, "", 11, true},
+    {"Button4", ControlKind::kButton, {80, 168, 97, 33}, "路網圖", 16, true},
     {"Label1", ControlKind::kLabel, {80, 120, 201, 20}, "您要搜尋的總距離為：", 16, true},
     {"Label2", ControlKind::kLabel, {11, 432, 57, 20}, "道路1：", 16, false},
     {"Label3", ControlKind::kLabel, {208, 432, 89, 20}, "連接道路2：", 16, false},

@@ -35,7 +35,26 @@ void Type(TControl& field, const AnsiString& text);
 
 std::vector<AnsiString> EntriesOf(const TComboBox& box);
 
-enum class Key { kTab, kSpace, kReturn, kEnter, kUp, kDown, kF4, kEscape, kDelete, kA };
+enum class Key {
+  kTab,
+  kSpace,
+  kReturn,
+  kEnter,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kF2,
+  kF4,
+  kEscape,
+  kDelete,
+  kA,
+  kPlus,  // the character +: Shift and = on most keyboards
+  kMinus,
+  kZero,
+};
 
 // Modifiers held while a key is pressed; combined with |.
 enum Modifiers : unsigned { kNoModifier = 0, kShift = 1, kControl = 2, kAlt = 4 };

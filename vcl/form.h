@@ -9,6 +9,7 @@
 #include "ansi_string.h"
 #include "control.h"
 #include "font.h"
+#include "keys.h"
 
 // A top-level window whose controls sit at fixed places, as the designer laid them out, in pixels
 // at 96 dots per inch; the window scales them to the desktop's own.
@@ -19,13 +20,17 @@ class TForm {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
+  // Shows the window, or brings it to the front when it is shown already, and activates it.
   void Show();
+  bool Visible() const;
 
   void SetCaption(const AnsiString& caption);
   // The window's place and size: where the desktop draws the frame around the window (Linux), of
   // what is inside the frame; where the window has a frame of its own (Windows), with the frame.
   void SetBounds(int left, int top, int width, int height);
   void SetFont(const TFont& font);
+  int ClientWidth() const;
+  int ClientHeight() const;
 
   // Keyboard focus moves through the controls in this order.
   void SetTabOrder(std::initializer_list<TControl*> order);
@@ -45,6 +50,13 @@ class TForm {
   TControl* FindComponent(const AnsiString& name) const;
 
   std::function<void()> OnCreate;
+  // The client area's size changed: the user resized the window, or the program did.
+  std::function<void()> OnResize;
+
+  // With KeyPreview, every key pressed anywhere in the window comes to OnKeyDown first; setting key
+  // to 0 keeps it from the control with the focus.
+  bool KeyPreview = false;
+  std::function<void(TKey& key, TShiftState shift)> OnKeyDown;
 
   // The side's own part: the native window and what the side keeps beside it.
   struct Native;

@@ -6,6 +6,8 @@
 #include "route_text.h"
 #include "walks.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -105,6 +107,11 @@ TForm1::TForm1() : TForm("Form1") {
   Edit4->SetBounds(328, 120, 121, 21);
   Edit4->SetReadOnly(true);
 
+  Button4 = Add<TButton>("Button4");
+  Button4->SetBounds(80, 168, 97, 33);
+  Button4->SetCaption("路網圖");
+  Button4->SetFont(kFont16);
+
   Label1 = Add<TLabel>("Label1");
   Label1->SetAutoSize(false);
   Label1->SetBounds(80, 120, 201, 20);
@@ -145,7 +152,8 @@ TForm1::TForm1() : TForm("Form1") {
   Label7->SetFocusControl(*ComboBox2);
 
   SetTabOrder({Edit1, Edit2, Edit3, Button2, Memo1, ComboBox1, ComboBox2, Button1, RadioButton1,
-               RadioButton2, RadioButton3, Button3, Edit4});
+               RadioButton2, RadioButton3, Button3, Edit4, Button4});
+  KeyPreview = true;
 
   OnCreate = [this] { FormCreate(); };
   ComboBox1->OnClick = [this] { ComboBox1Click(); };
@@ -153,6 +161,8 @@ TForm1::TForm1() : TForm("Form1") {
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };
   Button3->OnClick = [this] { Button3Click(); };
+  Button4->OnClick = [this] { Button4Click(); };
+  OnKeyDown = [this](TKey& key, TShiftState shift) { FormKeyDown(key, shift); };
 }
 
 void TForm1::FormCreate() {
@@ -189,6 +199,7 @@ void TForm1::Button3Click() {
 void TForm1::ShowFixedMessage() {
   Memo1->Lines->Clear();
   Memo1->Lines->Add("救人ㄛ！怎麼算ㄚ！");
+  ShowRouteOnMap({});
 }
 
 void TForm1::ShowResult() {
@@ -196,17 +207,20 @@ void TForm1::ShowResult() {
   if (result_ == Result::kRoute) {
     Memo1->SetText(RouteText(network_.RoadList));
     Edit4->SetText(IntToStr(network_.TotalDistance));
+    ShowRouteOnMap(RouteOfSearch(network_));
     return;
   }
   if (result_ == Result::kNoStart) Memo1->Lines->Add("請選擇起始道路");
   if (result_ == Result::kNoDestination) Memo1->Lines->Add("請選擇目的道路");
   if (result_ == Result::kUnreached) Memo1->Lines->Add("無法到達「" + destination_ + "」");
   Edit4->SetText("");
+  ShowRouteOnMap({});
 }
 
 void TForm1::Button1Click() {
   Edit4->SetText("");
   Memo1->Lines->Clear();
+  ShowRouteOnMap({});
 }
 
 void TForm1::Button2Click() {
@@ -216,4 +230,23 @@ void TForm1::Button2Click() {
   const AddRoadResult result = AddRoad(network_, road, target, distance);
   if (result != AddRoadResult::kConnected) throw Exception(RefusalMessage(result, road, target));
   Announce("「" + road + "」已連到「" + target + "」，距離 " + IntToStr(distance));
+  ShowRouteOnMap(shown_route_);
+}
+
+void TForm1::Button4Click() {
+  if (!Form2) Form2 = MakeForm<TForm2>();
+  Form2->Show();
+  Form2->ShowNetwork(network_, shown_route_);
+}
+
+void TForm1::FormKeyDown(TKey& key, TShiftState shift) {
+  if (key != vkF2 || !shift.Empty()) return;
+  Button4Click();
+  key = 0;
+}
+
+// The picture shows the route the memo shows, when it is open; it is drawn afresh as it opens.
+void TForm1::ShowRouteOnMap(ShownRoute route) {
+  shown_route_ = std::move(route);
+  if (Form2 && Form2->Visible()) Form2->ShowNetwork(network_, shown_route_);
 }

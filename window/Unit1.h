@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+
+#include "Unit2.h"
 #include "ansi_string.h"
 #include "controls.h"
 #include "form.h"
+#include "keys.h"
 #include "network.h"
+#include "shown_route.h"
 
 class TForm1 : public TForm {
  public:
@@ -22,6 +27,7 @@ class TForm1 : public TForm {
   TRadioButton* RadioButton3;
   TButton* Button3;
   TEdit* Edit4;
+  TButton* Button4;
   TLabel* Label1;
   TLabel* Label2;
   TLabel* Label3;
@@ -35,6 +41,8 @@ class TForm1 : public TForm {
   void Button3Click();
   void Button1Click();
   void Button2Click();
+  void Button4Click();
+  void FormKeyDown(TKey& key, TShiftState shift);
 
   // For tests only: the window shows no road's connections, and the tests check what it shows
   // against the network it holds.
@@ -43,6 +51,7 @@ class TForm1 : public TForm {
  private:
   void ShowFixedMessage();
   void ShowResult();
+  void ShowRouteOnMap(ShownRoute route);
 
   // What the road-name list holds for the show command.
   enum class Result { kNoStart, kNoDestination, kRoute, kUnreached };
@@ -50,6 +59,12 @@ class TForm1 : public TForm {
   Network network_;
   Result result_ = Result::kNoStart;
   AnsiString destination_;  // of the latest route search
+  ShownRoute shown_route_;  // the one the memo shows, for the picture
+
+ public:
+  // The road network's window, made when it is first opened. It draws network_: declared after
+  // it, it goes before it.
+  std::unique_ptr<TForm2> Form2;
 };
 
 extern TForm1* Form1;

@@ -1,4 +1,4 @@
-// The toolkit's floor for start-up: the program's nineteen controls at their places with their
+// The toolkit's floor for start-up: the program's twenty controls at their places with their
 // texts and fonts, and the memo's scroll bars, straight on Qt and nothing else.
 #include <QApplication>
 #include <QComboBox>
@@ -50,6 +50,7 @@ int main(int argc, char* argv[]) {
   Place<QPushButton>(&form, 664, 432, 97, 25, 16)->setText(QStringLiteral("新增道路"));
   Place<QPushButton>(&form, 656, 280, 75, 33)->setText(QStringLiteral("清除"));
   Place<QPushButton>(&form, 656, 224, 73, 33)->setText(QStringLiteral("顯示"));
+  Place<QPushButton>(&form, 80, 168, 97, 33, 16)->setText(QStringLiteral("路網圖"));
   auto* memo = Place<QPlainTextEdit>(&form, 328, 168, 289, 201);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

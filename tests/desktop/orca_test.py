@@ -111,6 +111,25 @@ class Window:
         node = self.session.focused(self.frame)
         return (node.get_role_name(), node.get_name()) if node else None
 
+    def other_frame(self, name):
+        """A window of the program other than the main one, by its title."""
+        app = self.frame.get_parent()
+
+        def found():
+            for i in range(app.get_child_count()):
+                frame = app.get_child_at_index(i)
+                if frame is not None and frame.get_name() == name:
+                    return frame
+            return None
+        return self.session.wait_for(found, f"the window {name}")
+
+    def wait_until_open(self, frame, item, is_open):
+        """Waits until the tree's item is open (or closed): Qt 6.4 tells Orca nothing of it."""
+        node = self.session.find(frame, role="table cell", name=item)
+        expanded = self.session.atspi().StateType.EXPANDED
+        self.session.wait_for(lambda: node.get_state_set().contains(expanded) == is_open,
+                              f"{item} {'opened' if is_open else 'closed'}")
+
 
 def check(condition, message):
     if not condition:
@@ -172,8 +191,8 @@ def main():
         window.press("space", "從成功路－＞自由路－＞博愛路", "the route said again")
         window.press("Tab", "您要搜尋的總距離為：")
 
-        # An accepted road and a refused one.
-        window.press_each("Tab", ["道路1：", "連接道路2：", "距離為："])
+        # An accepted road and a refused one, past the button that opens the road network's window.
+        window.press_each("Tab", ["路網圖", "道路1：", "連接道路2：", "距離為："])
         session.type_text("15")
         window.press("Tab", "新增道路")
         window.press("space", "「中山路」已連到「Edit2」，距離 15", "the accepted road")
@@ -182,6 +201,29 @@ def main():
         window.press_each("Tab", ["連接道路2：", "距離為：", "新增道路"])
         window.press("space", "道路名稱不可空白", "the refusal")
         window.press("Return", "新增道路", "the focus back on 新增道路")
+
+        # F2 opens the road network's window on its picture, named and described in one line.
+        mark = window.press("F2", "路網圖 image", "the picture after F2")
+        orca.wait_for("7 條道路，8 條連接，路徑：成功路－＞自由路－＞博愛路，總距離 80", mark,
+                      "the picture's description")
+        # Its tree: a road an item, its connections under it; Enter on a connection goes to the road
+        # it leads to.
+        mark = window.press("Tab", "道路與連接 tree")
+        orca.wait_for("成功路，1 條連接，在路徑上，起點 collapsed", mark, "the tree's first road")
+        window.press("Down", "自由路，2 條連接，在路徑上 collapsed")
+        map_frame = window.other_frame("路網圖")
+        session.key("Right")
+        window.wait_until_open(map_frame, "自由路，2 條連接，在路徑上", True)
+        window.press("Down", "→ 博愛路，距離 45，路徑")
+        window.press("Up", "自由路，2 條連接，在路徑上 expanded")
+        window.press("Down", "→ 博愛路，距離 45，路徑")
+        window.press("Down", "→ 中正路，距離 30")
+        window.press("Return", "中正路，2 條連接 collapsed", "Enter on the connection to 中正路")
+        window.press("Up", "博愛路，1 條連接，在路徑上，終點 collapsed")
+        window.press("Up", "→ 中正路，距離 30")
+        window.press("Left", "自由路，2 條連接，在路徑上 expanded")
+        session.key("Left")
+        window.wait_until_open(map_frame, "自由路，2 條連接，在路徑上", False)
     return 0
 
 

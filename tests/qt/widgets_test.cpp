@@ -9,6 +9,7 @@
 #include <string>
 
 #include "native.h"
+#include "qt_keys.h"
 #include "qt_text.h"
 #include "window_user.h"
 
@@ -32,7 +33,7 @@ TEST_F(WindowTest, FollowsTheTabOrderAndLeavesTheLabelsOut) {
   const char* const order[] = {"Edit1",        "Edit2",        "Edit3",        "Button2",
                                "Memo1",        "ComboBox1",    "ComboBox2",    "Button1",
                                "RadioButton1", "RadioButton2", "RadioButton3", "Button3",
-                               "Edit4"};
+                               "Edit4",        "Button4"};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
     SCOPED_TRACE(order[i]);
     QWidget* next = Named(*form, order[i])->nextInFocusChain();
@@ -98,6 +99,48 @@ TEST_F(WindowTest, ShapesTextThatNeedsIt) {
     ASSERT_EQ(precomposed.size(), 1);
     EXPECT_EQ(decomposed[0].glyphIndexes(), precomposed[0].glyphIndexes());
   }
+}
+
+struct KeyRow {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  TKey virtual_key;
+};
+
+// Qt names the character typed, Windows the key pressed; OnKeyDown gets the key's.
+const KeyRow kKeys[] = {
+    {"F2", Qt::Key_F2, Qt::NoModifier, 0x71},
+    {"Return", Qt::Key_Return, Qt::NoModifier, 0x0D},
+    {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier, 0x0D},
+    {"Left", Qt::Key_Left, Qt::NoModifier, 0x25},
+    {"Down", Qt::Key_Down, Qt::NoModifier, 0x28},
+    {"Page Down", Qt::Key_PageDown, Qt::NoModifier, 0x22},
+    {"Home", Qt::Key_Home, Qt::NoModifier, 0x24},
+    {"+, Shift and =", Qt::Key_Plus, Qt::ShiftModifier, 0xBB},
+    {"=", Qt::Key_Equal, Qt::NoModifier, 0xBB},
+    {"the keypad's +", Qt::Key_Plus, Qt::KeypadModifier, 0x6B},
+    {"-", Qt::Key_Minus, Qt::NoModifier, 0xBD},
+    {"the keypad's -", Qt::Key_Minus, Qt::KeypadModifier, 0x6D},
+    {"0", Qt::Key_0, Qt::NoModifier, 0x30},
+    {"the keypad's 0", Qt::Key_0, Qt::KeypadModifier, 0x60},
+    {"7", Qt::Key_7, Qt::NoModifier, 0x37},
+    {"A", Qt::Key_A, Qt::NoModifier, 0x41},
+    {"Z", Qt::Key_Z, Qt::NoModifier, 0x5A},
+    {"a key with no code here", Qt::Key_Launch0, Qt::NoModifier, 0},
+};
+
+TEST(QtKeys, GiveTheWindowsVirtualKeyOfTheKeyPressed) {
+  for (const KeyRow& row : kKeys) {
+    SCOPED_TRACE(row.name);
+    const QKeyEvent event(QEvent::KeyPress, row.key, row.modifiers);
+    EXPECT_EQ(VirtualKeyOf(event), row.virtual_key);
+  }
+  const TShiftState shift = ShiftStateOf(Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(shift.Contains(ssCtrl));
+  EXPECT_TRUE(shift.Contains(ssShift));
+  EXPECT_FALSE(shift.Contains(ssAlt));
+  EXPECT_EQ(ShiftStateOf(Qt::KeypadModifier), TShiftState());
 }
 
 }  // namespace

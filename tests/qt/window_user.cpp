@@ -41,6 +41,16 @@ Qt::Key QtKey(Key key) {
       return Qt::Key_Up;
     case Key::kDown:
       return Qt::Key_Down;
+    case Key::kLeft:
+      return Qt::Key_Left;
+    case Key::kRight:
+      return Qt::Key_Right;
+    case Key::kHome:
+      return Qt::Key_Home;
+    case Key::kEnd:
+      return Qt::Key_End;
+    case Key::kF2:
+      return Qt::Key_F2;
     case Key::kF4:
       return Qt::Key_F4;
     case Key::kEscape:
@@ -49,6 +59,12 @@ Qt::Key QtKey(Key key) {
       return Qt::Key_Delete;
     case Key::kA:
       return Qt::Key_A;
+    case Key::kPlus:
+      return Qt::Key_Plus;
+    case Key::kMinus:
+      return Qt::Key_Minus;
+    case Key::kZero:
+      return Qt::Key_0;
   }
   return Qt::Key_unknown;
 }

@@ -6,6 +6,7 @@
 
 #include "accessible_group.h"
 #include "notice_widget.h"
+#include "paint_box_widget.h"
 
 namespace {
 
@@ -149,6 +150,9 @@ QAccessibleInterface* OurInterfaces(const QString& class_name, QObject* object) 
   if (auto* notice = dynamic_cast<NoticeWidget*>(object)) {
     return new QAccessibleWidget(notice, QAccessible::Notification);
   }
+  // A picture, with its accessible name and description, rather than Qt's bare scrolled area.
+  if (IsPaintBox(object))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   return GroupInterfaces(class_name, object);
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "accessibility.h"
+#include "native.h"
 #include "qt_font.h"
 #include "qt_text.h"
 
@@ -33,6 +34,8 @@ void TApplication::Initialize() {
 
 void TApplication::Run() {
   if (forms_.empty()) return;
+  // The loop ends as the main form closes, with the other forms still open or not.
+  WidgetOf(*forms_.front())->setAttribute(Qt::WA_QuitOnClose, true);
   forms_.front()->Show();
   QApplication::exec();
 }

@@ -1,0 +1,174 @@
+// The road network's window through its real widgets on Qt's offscreen platform: opening it
+// (created, laid out, its tree filled and its picture first painted) and painting its picture, on
+// the built-in network and on generated ones of growing size with the route to their deepest road.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Unit2.h"
+#include "application.h"
+#include "application_settings.h"
+#include "generated_networks.h"
+#include "walks.h"
+#include "window_actions.h"
+
+namespace {
+
+struct Subject {
+  Network network;
+};
+
+void SearchDeepest(Network& network, const std::string& deepest) {
+  ChooseStart(network, network.FirstRoad->name);
+  SearchRoute(network, network.StartRoad, deepest);
+}
+
+Subject& BuiltIn() {
+  static Subject subject;
+  if (subject.network.roads.empty()) {
+    BuildNetwork(subject.network, [](const std::string&) {});
+    SearchDeepest(subject.network, "中山路");
+  }
+  return subject;
+}
+
+// Each network is grown once: growing checks every connection for a cycle.
+Subject& Generated(Shape shape, int roads) {
+  static std::map<std::pair<Shape, int>, std::unique_ptr<Subject>> cache;
+  std::unique_ptr<Subject>& subject = cache[{shape, roads}];
+  if (!subject) {
+    subject = std::make_unique<Subject>();
+    SearchDeepest(subject->network, Generate(subject->network, shape, roads).name);
+  }
+  return *subject;
+}
+
+// The window with its paints counted, so that a measurement waits for the paint it times.
+struct MapWindow {
+  std::unique_ptr<TForm2> form = MakeForm<TForm2>();
+  int paints = 0;
+
+  MapWindow() {
+    form->PaintBox1->OnPaint = [this](TCanvas& canvas) {
+      ++paints;
+      form->PaintBox1Paint(canvas);
+    };
+  }
+
+  void AwaitPaint() {
+    const int before = paints;
+    while (paints == before) ProcessEvents();
+  }
+};
+
+// As the main window opens it: shown, then given the network, then painted.
+void Open(benchmark::State& state, Subject& subject) {
+  const ShownRoute route = RouteOfSearch(subject.network);
+  for (auto _ : state) {
+    auto window = std::make_unique<MapWindow>();
+    window->form->Show();
+    window->form->ShowNetwork(subject.network, route);
+    window->AwaitPaint();
+    state.PauseTiming();
+    window.reset();
+    ProcessEvents();
+    state.ResumeTiming();
+  }
+}
+
+// What each command of the main window costs while the window is open: the network laid out and
+// listed again, and painted.
+void ShowAgain(benchmark::State& state, Subject& subject) {
+  MapWindow window;
+  window.form->Show();
+  const ShownRoute route = RouteOfSearch(subject.network);
+  window.form->ShowNetwork(subject.network, route);
+  window.AwaitPaint();
+  for (auto _ : state) {
+    window.form->ShowNetwork(subject.network, route);
+    window.AwaitPaint();
+  }
+}
+
+void PaintAsOpened(benchmark::State& state, Subject& subject) {
+  MapWindow window;
+  window.form->Show();
+  window.form->ShowNetwork(subject.network, RouteOfSearch(subject.network));
+  window.AwaitPaint();
+  for (auto _ : state) {
+    window.form->PaintBox1->Invalidate();
+    window.AwaitPaint();
+  }
+}
+
+// At the picture's own size, where every name is drawn, on the route's start.
+void PaintAtOwnSize(benchmark::State& state, Subject& subject) {
+  MapWindow window;
+  window.form->Show();
+  window.form->ShowNetwork(subject.network, RouteOfSearch(subject.network));
+  while (window.form->Viewport().zoom < 1) {
+    TKey key = vkEqual;
+    window.form->FormKeyDown(key, TShiftState() << ssCtrl);
+  }
+  window.AwaitPaint();
+  for (auto _ : state) {
+    window.form->PaintBox1->Invalidate();
+    window.AwaitPaint();
+  }
+}
+
+struct Measure {
+  const char* name;
+  void (*run)(benchmark::State&, Subject&);
+};
+
+const Measure kMeasures[] = {
+    {"map_window/open", Open},
+    {"map_window/show_again", ShowAgain},
+    {"map_window/paint_as_opened", PaintAsOpened},
+    {"map_window/paint_at_own_size", PaintAtOwnSize},
+};
+
+const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered};
+
+void Register() {
+  for (const Measure& measure : kMeasures) {
+    const std::string prefix = std::string(measure.name) + "/";
+    benchmark::RegisterBenchmark((prefix + "built_in").c_str(), [run = measure.run](
+                                                                    benchmark::State& state) {
+      run(state, BuiltIn());
+    })->Unit(benchmark::kMillisecond);
+    for (const Shape shape : kShapes) {
+      benchmark::RegisterBenchmark((prefix + ShapeName(shape)).c_str(),
+                                   [run = measure.run, shape](benchmark::State& state) {
+                                     const int roads = static_cast<int>(state.range(0));
+                                     run(state, Generated(shape, roads));
+                                     state.SetComplexityN(roads);
+                                   })
+          ->RangeMultiplier(10)
+          ->Range(100, 10000)
+          ->Complexity(benchmark::oN)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  TApplication application(argc, argv);
+  ApplyProgramSettings(application);
+  Application->Initialize();
+  Register();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,270 @@
+// The picture of the road network in pixels, at the desktop's scale (QT_SCALE_FACTOR, 1 when
+// unset): probes at points computed from the layout find each leg of the route written here in the
+// route's colour and thick, every other connection not, the route's first and last roads filled
+// with it, and the road selected in the tree with its halo. No picture is compared whole: fonts
+// and toolkits draw a few per cent of pixels differently.
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "map_painter.h"
+#include "native.h"
+#include "window_user.h"
+
+namespace {
+
+double DesktopScale() {
+  bool ok = false;
+  const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  return ok ? scale : 1.0;
+}
+
+QAbstractScrollArea* AreaOf(TForm2& map) {
+  return static_cast<QAbstractScrollArea*>(WidgetOf(*map.PaintBox1));
+}
+
+// The route's colour, or a pixel at least three quarters of it: red well above green and blue.
+bool LooksLikeTheRoute(const QColor& colour) {
+  return colour.red() - colour.green() > 100 && colour.red() - colour.blue() > 100;
+}
+
+bool LooksLikeTheMark(const QColor& colour) {
+  return colour.blue() - colour.red() > 100 && colour.blue() - colour.green() > 50;
+}
+
+std::string Describe(const QColor& colour) { return colour.name().toStdString(); }
+
+double DistanceToSegment(MapPoint point, MapPoint a, MapPoint b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length = dx * dx + dy * dy;
+  const double t =
+      length == 0 ? 0
+                  : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / length, 0.0, 1.0);
+  return std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy));
+}
+
+// Whether a curve other than the one probed passes near the point, in client pixels: where two
+// curves cross, the one drawn last owns the pixel.
+bool NearAnotherCurve(const MapLayout& layout, const MapViewport& view, const MapConnection& own,
+                      MapPoint point) {
+  for (const MapConnection& other : layout.connections) {
+    if (&other == &own) continue;
+    for (std::size_t p = 1; p < other.curve.size(); ++p) {
+      if (DistanceToSegment(point, view.ToClient(other.curve[p - 1]),
+                            view.ToClient(other.curve[p])) < 6) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A connection as the test names it: from, to and distance.
+using Leg = std::tuple<std::string, std::string, std::string>;
+
+struct PictureCase {
+  const char* title;
+  std::function<void(WindowTest&)> commands;
+  std::set<Leg> route;
+  const char* start;  // nullptr without a route
+  const char* end;
+};
+
+class MapPictureTest : public WindowTest {
+ public:
+  void Route(const AnsiString& start, const AnsiString& destination) {
+    ChooseRoute(start, destination);
+    ShowInMode(*form->RadioButton2);
+  }
+  void Add(const AnsiString& road, const AnsiString& target, const AnsiString& distance) {
+    AddRoad(road, target, distance);
+  }
+  void Clear() { Click(*form->Button1); }
+
+ protected:
+  TForm2& OpenMap() {
+    Click(*form->Button4);
+    ShowOnScreen(*form->Form2);
+    return *form->Form2;
+  }
+
+  QImage Picture(TForm2& map) {
+    const QImage picture = AreaOf(map)->viewport()->grab().toImage();
+    EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), DesktopScale());
+    return picture;
+  }
+
+  // The device pixel under a point of the client.
+  static QColor PixelAt(const QImage& picture, MapPoint client) {
+    const double scale = picture.devicePixelRatio();
+    return picture.pixelColor(static_cast<int>(std::floor(client.x * scale)),
+                              static_cast<int>(std::floor(client.y * scale)));
+  }
+};
+
+const std::vector<PictureCase> kPictureCases = {
+    {"成功路 to 博愛路",
+     [](WindowTest& t) { static_cast<MapPictureTest&>(t).Route("成功路", "博愛路"); },
+     {{"成功路", "自由路", "35"}, {"自由路", "博愛路", "45"}},
+     "成功路",
+     "博愛路"},
+    {"成功路 to 中山路, by the shorter connection at each fork",
+     [](WindowTest& t) { static_cast<MapPictureTest&>(t).Route("成功路", "中山路"); },
+     {{"成功路", "自由路", "35"},
+      {"自由路", "中正路", "30"},
+      {"中正路", "仁愛路", "45"},
+      {"仁愛路", "中山路", "100"}},
+     "成功路",
+     "中山路"},
+    {"through the second of two connections between the same roads",
+     [](WindowTest& t) {
+       auto& test = static_cast<MapPictureTest&>(t);
+       test.Add("成功路", "自由路", "10");
+       test.Route("成功路", "博愛路");
+     },
+     {{"成功路", "自由路", "10"}, {"自由路", "博愛路", "45"}},
+     "成功路",
+     "博愛路"},
+    {"to a road added after the route was shown, then shown again",
+     [](WindowTest& t) {
+       auto& test = static_cast<MapPictureTest&>(t);
+       test.Route("成功路", "博愛路");
+       test.Add("博愛路", "民生路", "15");
+       test.Route("成功路", "民生路");
+     },
+     {{"成功路", "自由路", "35"}, {"自由路", "博愛路", "45"}, {"博愛路", "民生路", "15"}},
+     "成功路",
+     "民生路"},
+    {"cleared",
+     [](WindowTest& t) {
+       auto& test = static_cast<MapPictureTest&>(t);
+       test.Route("成功路", "博愛路");
+       test.Clear();
+     },
+     {},
+     nullptr,
+     nullptr},
+};
+
+TEST_F(MapPictureTest, DrawsTheRouteItsLegsAndItsEndsAndNothingElseInItsColour) {
+  for (const PictureCase& row : kPictureCases) {
+    SCOPED_TRACE(row.title);
+    form = MakeForm<TForm1>();
+    ShowOnScreen(*form);
+    TForm2& map = OpenMap();
+    row.commands(*this);
+    const QImage picture = Picture(map);
+    const MapLayout& layout = map.Layout();
+    const MapViewport view = map.Viewport();
+
+    std::set<Leg> drawn_as_route;
+    for (const MapConnection& connection : layout.connections) {
+      const Leg leg{layout.roads[connection.from].road->name,
+                    layout.roads[connection.to].road->name, connection.label};
+      const bool on_route = row.route.count(leg) != 0;
+      SCOPED_TRACE(std::get<0>(leg) + " -> " + std::get<1>(leg) + " " + std::get<2>(leg));
+      std::size_t probes = 0;
+      for (std::size_t p = 1; p < connection.curve.size(); ++p) {
+        const MapPoint a = view.ToClient(connection.curve[p - 1]);
+        const MapPoint b = view.ToClient(connection.curve[p]);
+        if (std::hypot(b.x - a.x, b.y - a.y) < 8) continue;  // a bend, too short to hit
+        const MapPoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        std::vector<MapPoint> points{middle};
+        // Thick too: a pixel off the middle of a level stretch is still the route's.
+        if (a.y == b.y && on_route) {
+          points.push_back({middle.x, middle.y - 1});
+          points.push_back({middle.x, middle.y + 1});
+        }
+        for (const MapPoint& point : points) {
+          if (NearAnotherCurve(layout, view, connection, point)) continue;
+          ++probes;
+          const QColor pixel = PixelAt(picture, point);
+          EXPECT_EQ(LooksLikeTheRoute(pixel), on_route)
+              << Describe(pixel) << " at " << point.x << ", " << point.y;
+        }
+      }
+      EXPECT_GT(probes, 0u) << "no stretch long enough to probe";
+      if (on_route) drawn_as_route.insert(leg);
+    }
+    EXPECT_EQ(drawn_as_route, row.route) << "a leg of the route is not in the picture";
+
+    // Inside each box, left of its name; on each box's left side, its frame.
+    const double pad = std::abs(kMapFont.Height) / 4.0;
+    for (const MapRoad& road : layout.roads) {
+      SCOPED_TRACE(road.road->name);
+      const bool end = (row.start != nullptr && road.road->name == row.start) ||
+                       (row.end != nullptr && road.road->name == row.end);
+      const double middle = road.box.y + road.box.height / 2;
+      const QColor inside = PixelAt(picture, view.ToClient({road.box.x + pad, middle}));
+      EXPECT_EQ(LooksLikeTheRoute(inside), end) << "inside " << Describe(inside);
+      bool on_route = end;
+      for (const Leg& leg : row.route) on_route = on_route || std::get<1>(leg) == road.road->name;
+      const QColor frame = PixelAt(picture, view.ToClient({road.box.x, middle}));
+      EXPECT_EQ(LooksLikeTheRoute(frame), on_route) << "frame " << Describe(frame);
+    }
+  }
+}
+
+TEST_F(MapPictureTest, HalosTheRoadSelectedInTheTree) {
+  TForm2& map = OpenMap();
+  Activate(map);
+  FocusByTab(*map.TreeView1);
+  PressKey(Key::kDown);
+  PressKey(Key::kDown);
+  const std::size_t selected = 2;
+  ASSERT_EQ(map.TreeView1->Selected(), map.ItemOfRoad(selected));
+  const QImage picture = Picture(map);
+  const MapViewport view = map.Viewport();
+  for (std::size_t r = 0; r < map.Layout().roads.size(); ++r) {
+    const MapRect& box = map.Layout().roads[r].box;
+    SCOPED_TRACE(map.Layout().roads[r].road->name);
+    // Just above the box, clear of its frame and of the halo of the box above it.
+    const MapPoint above = view.ToClient({box.x + box.width / 2, box.y});
+    const QColor pixel = PixelAt(picture, {above.x, above.y - 2});
+    EXPECT_EQ(LooksLikeTheMark(pixel), r == selected) << Describe(pixel);
+  }
+}
+
+// Ctrl and the wheel zoom about the pointer; the wheel alone scrolls.
+TEST_F(MapPictureTest, CtrlAndTheWheelZoomAboutThePointer) {
+  TForm2& map = OpenMap();
+  QWidget* viewport = AreaOf(map)->viewport();
+  const auto turn = [viewport](QPointF at, QPoint delta, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+  };
+  const MapRect& box = map.Layout().roads[1].box;
+  const MapPoint road = map.Viewport().ToClient({box.x + box.width / 2, box.y + box.height / 2});
+  const QPointF at(road.x, road.y);
+  turn(at, QPoint(0, 240), Qt::ControlModifier);
+  EXPECT_NEAR(map.Viewport().zoom, kZoomStep * kZoomStep, 1e-9);
+  const MapPoint after = map.Viewport().ToClient({box.x + box.width / 2, box.y + box.height / 2});
+  EXPECT_NEAR(after.x, road.x, 1);
+  EXPECT_NEAR(after.y, road.y, 1);
+  turn(at, QPoint(0, -120), Qt::ControlModifier);
+  EXPECT_NEAR(map.Viewport().zoom, kZoomStep, 1e-9);
+
+  // The built-in network is wide and low: zoomed in, it scrolls sideways, as a tilted wheel does.
+  for (int notch = 0; notch < 20 && map.Viewport().ContentWidth() < map.Viewport().width + 100;
+       ++notch) {
+    turn(at, QPoint(0, 120), Qt::ControlModifier);
+  }
+  ASSERT_GT(map.Viewport().ContentWidth(), map.Viewport().width + 100);
+  const MapViewport zoomed = map.Viewport();
+  turn(at, QPoint(-120, 0), Qt::NoModifier);
+  EXPECT_DOUBLE_EQ(map.Viewport().zoom, zoomed.zoom);
+  EXPECT_GT(map.Viewport().scroll_x, zoomed.scroll_x);
+}
+
+}  // namespace

@@ -1,0 +1,406 @@
+// The road network's window as the user opens and reads it: the button and F2 open it, its tree
+// lists the roads and connections the picture draws and follows every command of the main window,
+// its keys move through the tree and zoom and scroll the picture.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generated_networks.h"
+#include "map_view.h"
+#include "walks.h"
+#include "window_user.h"
+
+namespace {
+
+// The tree as lines, a connection's indented under its road.
+std::vector<std::string> TreeLines(const TTreeView& tree) {
+  std::vector<std::string> lines;
+  for (int item = 0; item < tree.Count(); ++item) {
+    lines.push_back((tree.Parent(item) == TTreeView::kNoItem ? "" : "  ") + tree.Text(item));
+  }
+  return lines;
+}
+
+std::string SelectedText(const TTreeView& tree) {
+  const int item = tree.Selected();
+  return item == TTreeView::kNoItem ? "(nothing)" : tree.Text(item);
+}
+
+std::vector<std::string> OpenItems(const TTreeView& tree) {
+  std::vector<std::string> open;
+  for (int item = 0; item < tree.Count(); ++item) {
+    if (tree.Expanded(item)) open.push_back(tree.Text(item));
+  }
+  return open;
+}
+
+class MapWindowTest : public WindowTest {
+ public:
+  void Open() {
+    Click(*form->Button4);
+    ASSERT_NE(form->Form2, nullptr);
+    ShowOnScreen(*form->Form2);
+  }
+  TTreeView& Tree() { return *form->Form2->TreeView1; }
+
+  // The main window's commands, for the cases' tables.
+  void Route(const AnsiString& start, const AnsiString& destination) {
+    ChooseRoute(start, destination);
+  }
+  void Show() { ShowInMode(*form->RadioButton2); }
+  void ShowFirstMode() { ShowInMode(*form->RadioButton1); }
+  void Clear() { Click(*form->Button1); }
+  void Add(const AnsiString& road, const AnsiString& target, const AnsiString& distance) {
+    AddRoad(road, target, distance);
+  }
+};
+
+TEST_F(MapWindowTest, TheButtonOpensTheWindowOnce) {
+  EXPECT_EQ(form->Form2, nullptr) << "made before it was asked for";
+  Open();
+  TForm2* opened = form->Form2.get();
+  EXPECT_TRUE(opened->Visible());
+  EXPECT_EQ(CaptionOf(*opened), "路網圖");
+  Click(*form->Button4);
+  EXPECT_EQ(form->Form2.get(), opened);
+  EXPECT_TRUE(opened->Visible());
+}
+
+// F2 is the form's, whatever control has the focus, and no control gets it.
+TEST_F(MapWindowTest, F2OpensTheWindowFromAnyControl) {
+  for (const char* name : {"Edit1", "Memo1", "ComboBox1", "RadioButton2", "Button3", "Edit4"}) {
+    SCOPED_TRACE(name);
+    form = MakeForm<TForm1>();
+    ShowOnScreen(*form);
+    Activate(*form);
+    FocusByTab(*form->FindComponent(name));
+    PressKey(Key::kF2);
+    ASSERT_NE(form->Form2, nullptr);
+    EXPECT_TRUE(form->Form2->Visible());
+    EXPECT_EQ(form->Edit1->Text(), "中山路");
+    EXPECT_EQ(form->Memo1->Text(), "");
+  }
+}
+
+const std::vector<std::string> kBuiltIn = {
+    "成功路，1 條連接",    "  → 自由路，距離 35",  "自由路，2 條連接",    "  → 博愛路，距離 45",
+    "  → 中正路，距離 30", "博愛路，1 條連接",     "  → 仁愛路，距離 25", "中正路，2 條連接",
+    "  → 仁愛路，距離 45", "  → 中山路，距離 130", "仁愛路，1 條連接",    "  → 中山路，距離 100",
+    "中山路，0 條連接",
+};
+
+const std::vector<std::string> kRouteToBoai = {
+    "成功路，1 條連接，在路徑上，起點",
+    "  → 自由路，距離 35，路徑",
+    "自由路，2 條連接，在路徑上",
+    "  → 博愛路，距離 45，路徑",
+    "  → 中正路，距離 30",
+    "博愛路，1 條連接，在路徑上，終點",
+    "  → 仁愛路，距離 25",
+    "中正路，2 條連接",
+    "  → 仁愛路，距離 45",
+    "  → 中山路，距離 130",
+    "仁愛路，1 條連接",
+    "  → 中山路，距離 100",
+    "中山路，0 條連接",
+};
+
+struct TreeCase {
+  const char* title;
+  std::function<void(MapWindowTest&)> commands;
+  std::vector<std::string> lines;
+};
+
+const std::vector<TreeCase> kTreeCases = {
+    {"before any search", [](MapWindowTest&) {}, kBuiltIn},
+    {"a route chosen and not shown", [](MapWindowTest& test) { test.Route("成功路", "博愛路"); },
+     kBuiltIn},
+    {"the route shown in the second mode",
+     [](MapWindowTest& test) {
+       test.Route("成功路", "博愛路");
+       test.Show();
+     },
+     kRouteToBoai},
+    {"the route cleared",
+     [](MapWindowTest& test) {
+       test.Route("成功路", "博愛路");
+       test.Show();
+       test.Clear();
+     },
+     kBuiltIn},
+    {"the route replaced by the first mode's message",
+     [](MapWindowTest& test) {
+       test.Route("成功路", "博愛路");
+       test.Show();
+       test.ShowFirstMode();
+     },
+     kBuiltIn},
+    {"a new road with the route shown",
+     [](MapWindowTest& test) {
+       test.Route("成功路", "博愛路");
+       test.Show();
+       test.Add("中山路", "民生路", "15");
+     },
+     [] {
+       std::vector<std::string> lines = kRouteToBoai;
+       lines.back() = "中山路，1 條連接";
+       lines.push_back("  → 民生路，距離 15");
+       lines.push_back("民生路，0 條連接");
+       return lines;
+     }()},
+    {"a second connection between two roads, the route taking it",
+     [](MapWindowTest& test) {
+       test.Add("成功路", "自由路", "10");
+       test.Route("成功路", "博愛路");
+       test.Show();
+     },
+     [] {
+       std::vector<std::string> lines = kRouteToBoai;
+       lines[0] = "成功路，2 條連接，在路徑上，起點";
+       lines[1] = "  → 自由路，距離 35";
+       lines.insert(lines.begin() + 2, "  → 自由路，距離 10，路徑");
+       return lines;
+     }()},
+    {"another search, not shown: the picture keeps the route the memo shows",
+     [](MapWindowTest& test) {
+       test.Route("成功路", "博愛路");
+       test.Show();
+       test.Route("中正路", "中山路");
+       test.Add("中山路", "民生路", "15");
+     },
+     [] {
+       std::vector<std::string> lines = kRouteToBoai;
+       lines.back() = "中山路，1 條連接";
+       lines.push_back("  → 民生路，距離 15");
+       lines.push_back("民生路，0 條連接");
+       return lines;
+     }()},
+};
+
+// Each case twice: with the window open as the commands run, and opened after them.
+TEST_F(MapWindowTest, TheTreeListsWhatThePictureDrawsAfterEachCommand) {
+  for (const TreeCase& row : kTreeCases) {
+    for (const bool open_first : {true, false}) {
+      SCOPED_TRACE(std::string(row.title) + (open_first ? ", open all along" : ", opened after"));
+      form = MakeForm<TForm1>();
+      ShowOnScreen(*form);
+      if (open_first) Open();
+      row.commands(*this);
+      if (!open_first) Open();
+      EXPECT_EQ(TreeLines(Tree()), row.lines);
+    }
+  }
+}
+
+struct TreeKeysCase {
+  const char* title;
+  std::vector<Key> keys;
+  std::string selected;
+  std::vector<std::string> open;
+};
+
+// From the tree's first road, which the focus arriving on the tree selects.
+const TreeKeysCase kTreeKeysCases[] = {
+    {"the focus arriving", {}, "成功路，1 條連接", {}},
+    {"Down to the next road", {Key::kDown}, "自由路，2 條連接", {}},
+    {"Down past a closed road's connections", {Key::kDown, Key::kDown}, "博愛路，1 條連接", {}},
+    {"Down and Up again", {Key::kDown, Key::kUp}, "成功路，1 條連接", {}},
+    {"Right opens a road", {Key::kRight}, "成功路，1 條連接", {"成功路，1 條連接"}},
+    {"Right on an open road goes to its first connection",
+     {Key::kRight, Key::kRight},
+     "→ 自由路，距離 35",
+     {"成功路，1 條連接"}},
+    {"Down into an open road",
+     {Key::kRight, Key::kDown},
+     "→ 自由路，距離 35",
+     {"成功路，1 條連接"}},
+    {"Left closes it", {Key::kRight, Key::kLeft}, "成功路，1 條連接", {}},
+    {"Left on a connection goes to its road",
+     {Key::kRight, Key::kDown, Key::kLeft},
+     "成功路，1 條連接",
+     {"成功路，1 條連接"}},
+    {"Enter on a connection goes to the road it leads to",
+     {Key::kRight, Key::kDown, Key::kReturn},
+     "自由路，2 條連接",
+     {"成功路，1 條連接"}},
+    {"Enter on the second connection of a road",
+     {Key::kDown, Key::kRight, Key::kDown, Key::kDown, Key::kEnter},
+     "中正路，2 條連接",
+     {"自由路，2 條連接"}},
+    {"Enter on a road stays there", {Key::kReturn}, "成功路，1 條連接", {}},
+};
+
+TEST_F(MapWindowTest, TheTreesKeysMoveOpenCloseAndFollowConnections) {
+  for (const TreeKeysCase& row : kTreeKeysCases) {
+    SCOPED_TRACE(row.title);
+    form = MakeForm<TForm1>();
+    ShowOnScreen(*form);
+    Open();
+    Activate(*form->Form2);
+    FocusByTab(Tree());
+    for (const Key key : row.keys) PressKey(key);
+    EXPECT_EQ(FocusedName(*form->Form2), "TreeView1");
+    EXPECT_EQ(SelectedText(Tree()), row.selected);
+    EXPECT_EQ(OpenItems(Tree()), row.open);
+  }
+}
+
+// Drawn afresh for a new road, the window keeps what the user had selected and opened, and the part
+// of the picture they were looking at.
+TEST_F(MapWindowTest, ANewRoadKeepsTheTreesSelectionAndThePicturesView) {
+  Open();
+  Activate(*form->Form2);
+  FocusByTab(Tree());
+  for (const Key key : {Key::kRight, Key::kDown, Key::kDown, Key::kRight, Key::kDown, Key::kDown}) {
+    PressKey(key);  // 成功路 opened, 自由路 opened, to its second connection
+  }
+  PressKey(Key::kPlus, kControl);
+  PressKey(Key::kPlus, kControl);
+  const MapViewport before = form->Form2->Viewport();
+  AddRoad("仁愛路", "民生路", "15");
+  ASSERT_EQ(TreeLines(Tree()).size(), kBuiltIn.size() + 2);
+  EXPECT_EQ(SelectedText(Tree()), "→ 中正路，距離 30");
+  EXPECT_EQ(OpenItems(Tree()), (std::vector<std::string>{"成功路，1 條連接", "自由路，2 條連接"}));
+  const MapViewport after = form->Form2->Viewport();
+  EXPECT_DOUBLE_EQ(after.zoom, before.zoom);
+  EXPECT_DOUBLE_EQ(after.scroll_x, before.scroll_x);
+  EXPECT_DOUBLE_EQ(after.scroll_y, before.scroll_y);
+}
+
+// The road network's window on its own, showing a network the main window would take long to
+// build through its fields.
+class LargeMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Generate(network, Shape::kLayered, 100);
+    ChooseStart(network, network.FirstRoad->name);
+    SearchRoute(network, network.StartRoad, network.roads.back().name);
+    map = MakeForm<TForm2>();
+    map->Show();
+    map->ShowNetwork(network, RouteOfSearch(network));
+    ShowOnScreen(*map);
+    Activate(*map);
+  }
+
+  // Zoomed in by Ctrl and + until the picture scrolls both ways, with room to spare; as far in as
+  // the zoom goes, it does.
+  void ZoomInUntilItScrolls() {
+    FocusByTab(*map->PaintBox1);
+    const auto scrolls = [this] {
+      const MapViewport view = map->Viewport();
+      return view.ContentWidth() >= view.width + 200 && view.ContentHeight() >= view.height + 200;
+    };
+    for (int presses = 0; presses < 30 && !scrolls(); ++presses) PressKey(Key::kPlus, kControl);
+    ASSERT_TRUE(scrolls()) << "Ctrl and + does not zoom in";
+  }
+
+  void ExpectCentred(const MapRect& shown) {
+    const MapViewport view = map->Viewport();
+    const MapPoint at = view.ToClient({shown.x + shown.width / 2, shown.y + shown.height / 2});
+    EXPECT_NEAR(at.x, view.width / 2, 1);
+    EXPECT_NEAR(at.y, view.height / 2, 1);
+  }
+
+  Network network;
+  std::unique_ptr<TForm2> map;
+};
+
+// The road nearest the middle of the layout, which can be centred without running out of content.
+std::size_t MiddleRoad(const MapLayout& layout) {
+  std::size_t nearest = 0;
+  double least = INFINITY;
+  for (std::size_t r = 0; r < layout.roads.size(); ++r) {
+    const MapRect& box = layout.roads[r].box;
+    const double distance = std::hypot(box.x + box.width / 2 - layout.bounds.width / 2,
+                                       box.y + box.height / 2 - layout.bounds.height / 2);
+    if (distance < least) {
+      least = distance;
+      nearest = r;
+    }
+  }
+  return nearest;
+}
+
+TEST_F(LargeMapTest, SelectingInTheTreeCentresThePictureOnTheRoad) {
+  ASSERT_NO_FATAL_FAILURE(ZoomInUntilItScrolls());
+  const std::size_t middle = MiddleRoad(map->Layout());
+  FocusByTab(*map->TreeView1);
+  for (std::size_t road = 0; road < middle; ++road) PressKey(Key::kDown);  // past closed roads
+  ASSERT_EQ(map->TreeView1->Selected(), map->ItemOfRoad(middle));
+  ExpectCentred(map->Layout().roads[middle].box);
+  EXPECT_GT(map->Viewport().scroll_x, 0) << "the road is in view without scrolling";
+
+  PressKey(Key::kRight);
+  PressKey(Key::kDown);
+  const MapLayout& layout = map->Layout();
+  for (const MapConnection& connection : layout.connections) {
+    if (connection.from == middle && connection.slot == Slot::kFirst) {
+      ExpectCentred(connection.label_box);
+    }
+  }
+}
+
+struct ZoomKeysCase {
+  const char* title;
+  std::vector<Key> keys;
+  unsigned modifiers;
+  double steps;  // the zoom, as steps from the picture's own size
+};
+
+const ZoomKeysCase kZoomKeysCases[] = {
+    {"in", {Key::kPlus}, kControl, 1},
+    {"in, with the Shift that + takes on most keyboards", {Key::kPlus}, kControl | kShift, 1},
+    {"in twice", {Key::kPlus, Key::kPlus}, kControl, 2},
+    {"in and out", {Key::kPlus, Key::kMinus}, kControl, 0},
+    {"out", {Key::kMinus}, kControl, -1},
+    {"in, then fit", {Key::kPlus, Key::kPlus, Key::kZero}, kControl, 0},
+    {"+ without Ctrl", {Key::kPlus}, kShift, 0},
+    {"with Alt too", {Key::kPlus}, kControl | kAlt, 0},
+};
+
+// The built-in network fits the window at its own size. Zooming is the window's, wherever the
+// focus is in it.
+TEST_F(MapWindowTest, CtrlAndPlusMinusAndZeroZoomAndFit) {
+  for (const ZoomKeysCase& row : kZoomKeysCases) {
+    for (const char* control : {"PaintBox1", "TreeView1"}) {
+      SCOPED_TRACE(std::string(row.title) + ", on " + control);
+      form = MakeForm<TForm1>();
+      ShowOnScreen(*form);
+      Open();
+      Activate(*form->Form2);
+      ASSERT_DOUBLE_EQ(form->Form2->Viewport().zoom, 1);
+      FocusByTab(*form->Form2->FindComponent(control));
+      for (const Key key : row.keys) PressKey(key, row.modifiers);
+      EXPECT_NEAR(form->Form2->Viewport().zoom, std::pow(kZoomStep, row.steps), 1e-9);
+    }
+  }
+}
+
+TEST_F(LargeMapTest, TheArrowKeysScrollThePicture) {
+  ASSERT_NO_FATAL_FAILURE(ZoomInUntilItScrolls());
+  const auto scroll = [this] {
+    const MapViewport view = map->Viewport();
+    return std::pair(view.scroll_x, view.scroll_y);
+  };
+  PressKey(Key::kHome);
+  EXPECT_EQ(scroll(), std::pair(0.0, 0.0));
+  PressKey(Key::kRight);
+  PressKey(Key::kDown);
+  PressKey(Key::kDown);
+  EXPECT_EQ(scroll(), std::pair(40.0, 80.0));
+  PressKey(Key::kLeft);
+  PressKey(Key::kUp);
+  EXPECT_EQ(scroll(), std::pair(0.0, 40.0));
+  PressKey(Key::kLeft);
+  EXPECT_EQ(scroll(), std::pair(0.0, 40.0)) << "scrolled before the picture's start";
+  const MapViewport view = map->Viewport();
+  PressKey(Key::kEnd);
+  EXPECT_EQ(scroll(),
+            std::pair(view.ContentWidth() - view.width, view.ContentHeight() - view.height));
+  EXPECT_EQ(FocusedName(*map), "PaintBox1");
+}
+
+}  // namespace

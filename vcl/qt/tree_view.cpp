@@ -1,0 +1,127 @@
+#include "tree_view.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <vector>
+
+#include "application.h"
+#include "native.h"
+#include "qt_keys.h"
+#include "qt_text.h"
+
+namespace {
+
+class TreeWidget : public QTreeWidget {
+ public:
+  explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setHeaderLabels({QString()});  // a screen reader still finds the hidden header, by default "1"
+    setUniformRowHeights(true);    // rows are measured once, not one by one
+  }
+
+  void Attach(TTreeView& tree) {
+    tree_ = &tree;
+    connect(this, &QTreeWidget::currentItemChanged, this, [this] {
+      if (!selecting) Dispatch(tree_->OnChange);
+    });
+  }
+
+  std::vector<QTreeWidgetItem*> items;  // by item number
+  bool selecting = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const TKey pressed = VirtualKeyOf(*event);
+    TKey key = pressed;
+    if (pressed != 0 && tree_->OnKeyDown) {
+      const TShiftState shift = ShiftStateOf(event->modifiers());
+      Dispatch([&] { tree_->OnKeyDown(key, shift); });
+    }
+    if (pressed != 0 && key == 0) {
+      event->accept();
+      return;
+    }
+    QTreeWidget::keyPressEvent(event);
+  }
+
+  // Qt 6.4 tells a screen reader of the tree's focus after this handler, and of the item the user
+  // is on as it becomes the current one: the item the focus lands on is heard before the tree, or
+  // not at all when it was current already, and Orca says the tree alone. So the item is told once
+  // more, after the tree. A Qt that tells the tree's current item with the tree lets this go.
+  void focusInEvent(QFocusEvent* event) override {
+    QTreeWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!hasFocus() || currentItem() == nullptr || !QAccessible::isActive()) return;
+          if (QAccessibleInterface* item =
+                  QAccessible::queryAccessibleInterface(this)->focusChild()) {
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+          }
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  TTreeView* tree_ = nullptr;
+};
+
+TreeWidget* TreeOf(const TTreeView& tree) { return static_cast<TreeWidget*>(WidgetOf(tree)); }
+
+}  // namespace
+
+TTreeView::TTreeView(TForm& form, const AnsiString& name)
+    : TControl(form, name, NewNative<TreeWidget>(form, name)) {
+  TreeOf(*this)->Attach(*this);
+}
+
+void TTreeView::Clear() {
+  TreeWidget* tree = TreeOf(*this);
+  tree->selecting = true;
+  tree->clear();
+  tree->selecting = false;
+  tree->items.clear();
+  items_.clear();
+}
+
+int TTreeView::Append(int parent, const AnsiString& text) {
+  TreeWidget* tree = TreeOf(*this);
+  auto* item = new QTreeWidgetItem(QStringList{ToQString(text)});  // owned by the tree
+  item->setData(0, Qt::UserRole, Count());
+  if (parent == kNoItem) {
+    tree->addTopLevelItem(item);
+  } else {
+    tree->items[static_cast<std::size_t>(parent)]->addChild(item);
+  }
+  tree->items.push_back(item);
+  items_.push_back({text, parent});
+  return Count() - 1;
+}
+
+bool TTreeView::Expanded(int item) const {
+  return TreeOf(*this)->items[static_cast<std::size_t>(item)]->isExpanded();
+}
+
+void TTreeView::SetExpanded(int item, bool expanded) {
+  TreeOf(*this)->items[static_cast<std::size_t>(item)]->setExpanded(expanded);
+}
+
+int TTreeView::Selected() const {
+  const QTreeWidgetItem* current = TreeOf(*this)->currentItem();
+  return current == nullptr ? kNoItem : current->data(0, Qt::UserRole).toInt();
+}
+
+void TTreeView::Select(int item) {
+  TreeWidget* tree = TreeOf(*this);
+  QTreeWidgetItem* selected = tree->items[static_cast<std::size_t>(item)];
+  for (QTreeWidgetItem* parent = selected->parent(); parent != nullptr; parent = parent->parent()) {
+    parent->setExpanded(true);
+  }
+  tree->selecting = true;
+  tree->setCurrentItem(selected);
+  tree->selecting = false;
+  tree->scrollToItem(selected);
+}

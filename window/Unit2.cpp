@@ -1,0 +1,253 @@
+#include "Unit2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "map_texts.h"
+#include "network_map.h"
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kTreeWidth = 260;
+constexpr double kArrowKeyScroll = 40;
+const TFont kTreeFont{"MS Sans Serif", -13};
+
+MapPoint CentreOf(const MapRect& rect) {
+  return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+}  // namespace
+
+TForm2::TForm2() : TForm("Form2") {
+  SetCaption("路網圖");
+  SetBounds(240, 140, 1100, 520);
+  SetFont(TFont{});
+  KeyPreview = true;
+
+  PaintBox1 = Add<TPaintBox>("PaintBox1");
+  PaintBox1->SetAccessibleName("路網圖");
+
+  TreeView1 = Add<TTreeView>("TreeView1");
+  TreeView1->SetFont(kTreeFont);
+  TreeView1->SetAccessibleName("道路與連接");
+
+  SetTabOrder({PaintBox1, TreeView1});
+  FormResize();
+
+  OnResize = [this] { FormResize(); };
+  OnKeyDown = [this](TKey& key, TShiftState shift) { FormKeyDown(key, shift); };
+  PaintBox1->OnPaint = [this](TCanvas& canvas) { PaintBox1Paint(canvas); };
+  PaintBox1->OnMouseWheel = [this](TShiftState shift, int delta, TPointF mouse, bool& handled) {
+    PaintBox1MouseWheel(shift, delta, mouse, handled);
+  };
+  PaintBox1->OnKeyDown = [this](TKey& key, TShiftState shift) { PaintBox1KeyDown(key, shift); };
+  PaintBox1->OnResize = [this] { PaintBox1Resize(); };
+  TreeView1->OnChange = [this] { TreeView1Change(); };
+  TreeView1->OnKeyDown = [this](TKey& key, TShiftState shift) { TreeView1KeyDown(key, shift); };
+}
+
+void TForm2::FormResize() {
+  const int width = ClientWidth();
+  const int height = std::max(0, ClientHeight() - 2 * kMargin);
+  PaintBox1->SetBounds(kMargin, kMargin, std::max(0, width - kTreeWidth - 3 * kMargin), height);
+  TreeView1->SetBounds(std::max(kMargin, width - kTreeWidth - kMargin), kMargin, kTreeWidth,
+                       height);
+}
+
+// Zooming works wherever the focus is in the window. + is Shift and = on most keyboards: Ctrl and
+// + comes with Shift or without it, as the = key or the keypad's +.
+void TForm2::FormKeyDown(TKey& key, TShiftState shift) {
+  if (!shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return;
+  const TPointF middle{PaintBox1->ClientWidth() / 2.0, PaintBox1->ClientHeight() / 2.0};
+  if (key == vkEqual || key == vkAdd) {
+    Zoom(kZoomStep, middle);
+  } else if (key == vkMinus || key == vkSubtract) {
+    Zoom(1 / kZoomStep, middle);
+  } else if (key == vk0 || key == vkNumpad0) {
+    fitting_ = true;
+    Fit();
+  } else {
+    return;
+  }
+  key = 0;
+}
+
+void TForm2::PaintBox1Paint(TCanvas& canvas) {
+  PaintMap(canvas, layout_, index_, Viewport(), mark_);
+}
+
+void TForm2::PaintBox1MouseWheel(TShiftState shift, int wheel_delta, TPointF mouse, bool& handled) {
+  if (!shift.Contains(ssCtrl)) return;
+  Zoom(std::pow(kZoomStep, wheel_delta / 120.0), mouse);
+  handled = true;
+}
+
+void TForm2::PaintBox1KeyDown(TKey& key, TShiftState shift) {
+  if (!shift.Empty()) return;
+  MapViewport view = Viewport();
+  switch (key) {
+    case vkLeft:
+      view.scroll_x -= kArrowKeyScroll;
+      break;
+    case vkRight:
+      view.scroll_x += kArrowKeyScroll;
+      break;
+    case vkUp:
+      view.scroll_y -= kArrowKeyScroll;
+      break;
+    case vkDown:
+      view.scroll_y += kArrowKeyScroll;
+      break;
+    case vkPrior:
+      view.scroll_y -= view.height;
+      break;
+    case vkNext:
+      view.scroll_y += view.height;
+      break;
+    case vkHome:
+      view.scroll_x = view.scroll_y = 0;
+      break;
+    case vkEnd:
+      view.scroll_x = view.ContentWidth();
+      view.scroll_y = view.ContentHeight();
+      break;
+    default:
+      return;
+  }
+  fitting_ = false;
+  ShowView(Clamped(view));
+  key = 0;
+}
+
+void TForm2::PaintBox1Resize() {
+  if (fitting_ && !showing_view_) Fit();
+}
+
+void TForm2::TreeView1Change() { ShowSelected(); }
+
+// Enter on a connection goes to the road it leads to.
+void TForm2::TreeView1KeyDown(TKey& key, TShiftState shift) {
+  if (key != vkReturn || !shift.Empty()) return;
+  const int item = TreeView1->Selected();
+  if (item == TTreeView::kNoItem || entries_[item].connection == MapMark::kNone) return;
+  TreeView1->Select(road_items_[layout_.connections[entries_[item].connection].to]);
+  ShowSelected();
+  key = 0;
+}
+
+void TForm2::ShowNetwork(const Network& network, const ShownRoute& route) {
+  // What the tree had selected and open, to be so again where the roads are still drawn.
+  const DList* selected_road =
+      mark_.road != MapMark::kNone ? layout_.roads[mark_.road].road : nullptr;
+  const bool connection_selected = mark_.connection != MapMark::kNone;
+  const Slot selected_slot =
+      connection_selected ? layout_.connections[mark_.connection].slot : Slot::kFirst;
+  std::vector<bool> open(network.roads.size() + 1, false);
+  for (std::size_t r = 0; r < layout_.roads.size(); ++r) {
+    if (TreeView1->Expanded(road_items_[r])) open[layout_.roads[r].road->number] = true;
+  }
+
+  layout_ = LayoutNetworkMap(network, route.ForMap(), MetricsOf(PaintBox1->Canvas()));
+  index_ = MapIndex(layout_);
+  FillTree();
+  mark_ = {};
+  for (std::size_t r = 0; r < layout_.roads.size(); ++r) {
+    const int road_item = road_items_[r];
+    if (open[layout_.roads[r].road->number]) TreeView1->SetExpanded(road_item, true);
+    if (layout_.roads[r].road != selected_road) continue;
+    int item = road_item;
+    for (int child = road_item + 1;
+         connection_selected && child < TreeView1->Count() && TreeView1->Parent(child) == road_item;
+         ++child) {
+      if (layout_.connections[entries_[child].connection].slot == selected_slot) item = child;
+    }
+    TreeView1->Select(item);
+    mark_ = {entries_[item].road, entries_[item].connection};
+  }
+
+  PaintBox1->SetAccessibleDescription(MapDescription(network, layout_, route));
+  if (fitting_) {
+    Fit();
+  } else {
+    ShowView(Clamped(Viewport()));
+  }
+}
+
+MapViewport TForm2::Viewport() const {
+  return {layout_.bounds,
+          zoom_,
+          static_cast<double>(PaintBox1->ScrollX()),
+          static_cast<double>(PaintBox1->ScrollY()),
+          static_cast<double>(PaintBox1->ClientWidth()),
+          static_cast<double>(PaintBox1->ClientHeight())};
+}
+
+// A road item, then its connections' items, road by road.
+void TForm2::FillTree() {
+  TreeView1->Clear();
+  entries_.clear();
+  road_items_.assign(layout_.roads.size(), TTreeView::kNoItem);
+  std::vector<std::size_t> first(layout_.roads.size() + 1, 0);
+  for (const MapConnection& connection : layout_.connections) ++first[connection.from + 1];
+  for (std::size_t r = 0; r < layout_.roads.size(); ++r) first[r + 1] += first[r];
+  std::vector<std::size_t> by_road(layout_.connections.size());
+  std::vector<std::size_t> placed(first.begin(), first.end() - 1);
+  for (std::size_t c = 0; c < layout_.connections.size(); ++c) {
+    by_road[placed[layout_.connections[c].from]++] = c;
+  }
+  for (std::size_t r = 0; r < layout_.roads.size(); ++r) {
+    road_items_[r] = TreeView1->Add(RoadItemText(layout_, r, first[r + 1] - first[r]));
+    entries_.push_back({r, MapMark::kNone});
+    for (std::size_t i = first[r]; i < first[r + 1]; ++i) {
+      TreeView1->AddChild(road_items_[r],
+                          ConnectionItemText(layout_, layout_.connections[by_road[i]]));
+      entries_.push_back({r, by_road[i]});
+    }
+  }
+}
+
+void TForm2::ShowView(const MapViewport& viewport) {
+  showing_view_ = true;
+  zoom_ = viewport.zoom;
+  PaintBox1->SetContentSize(static_cast<int>(viewport.ContentWidth()),
+                            static_cast<int>(viewport.ContentHeight()));
+  PaintBox1->SetScrollPosition(static_cast<int>(std::lround(viewport.scroll_x)),
+                               static_cast<int>(std::lround(viewport.scroll_y)));
+  showing_view_ = false;
+  PaintBox1->Invalidate();
+}
+
+// The whole picture; one too large for that even at the furthest zoom is shown from the route's
+// start, or from the first road.
+void TForm2::Fit() {
+  MapViewport view = Viewport();
+  view.zoom = FitZoom(layout_.bounds, view.width, view.height);
+  view.scroll_x = view.scroll_y = 0;
+  if ((view.ContentWidth() > view.width || view.ContentHeight() > view.height) &&
+      !layout_.roads.empty()) {
+    const std::size_t road = layout_.route_start != MapLayout::kNoRoad ? layout_.route_start : 0;
+    view = CentredOn(view, CentreOf(layout_.roads[road].box));
+  }
+  ShowView(view);
+}
+
+void TForm2::Zoom(double factor, TPointF about) {
+  fitting_ = false;
+  ShowView(ZoomedAbout(Viewport(), zoom_ * factor, {about.X, about.Y}));
+}
+
+void TForm2::ShowSelected() {
+  const int item = TreeView1->Selected();
+  mark_ = item == TTreeView::kNoItem ? MapMark{}
+                                     : MapMark{entries_[item].road, entries_[item].connection};
+  if (mark_.road == MapMark::kNone) {
+    PaintBox1->Invalidate();
+    return;
+  }
+  const MapRect& shown = mark_.connection == MapMark::kNone
+                             ? layout_.roads[mark_.road].box
+                             : layout_.connections[mark_.connection].label_box;
+  fitting_ = false;
+  ShowView(CentredOn(Viewport(), CentreOf(shown)));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "canvas.h"
+#include "form.h"
+#include "keys.h"
+#include "map_layout.h"
+#include "map_painter.h"
+#include "map_view.h"
+#include "network.h"
+#include "paint_box.h"
+#include "shown_route.h"
+#include "tree_view.h"
+
+// The road network's window, 路網圖: the picture of the network with the route drawn on it, and the
+// same as a tree of roads and their connections for the keyboard and screen readers.
+class TForm2 : public TForm {
+ public:
+  TForm2();
+
+  TPaintBox* PaintBox1;
+  TTreeView* TreeView1;
+
+  void FormResize();
+  void FormKeyDown(TKey& key, TShiftState shift);
+  void PaintBox1Paint(TCanvas& canvas);
+  void PaintBox1MouseWheel(TShiftState shift, int wheel_delta, TPointF mouse, bool& handled);
+  void PaintBox1KeyDown(TKey& key, TShiftState shift);
+  void PaintBox1Resize();
+  void TreeView1Change();
+  void TreeView1KeyDown(TKey& key, TShiftState shift);
+
+  // Draws the network with the route (none when it has no start) and lists it in the tree. The
+  // network must outlive what the window shows of it.
+  void ShowNetwork(const Network& network, const ShownRoute& route);
+
+  // For tests, benchmarks and tools: what the picture shows, and how it is looked at.
+  const MapLayout& Layout() const { return layout_; }
+  MapViewport Viewport() const;
+  // The tree item of a road of the layout.
+  int ItemOfRoad(std::size_t road) const { return road_items_[road]; }
+
+ private:
+  // What an item of the tree stands for: a road of the layout, and one of its connections for a
+  // connection's item.
+  struct TreeEntry {
+    std::size_t road;
+    std::size_t connection;
+  };
+
+  void FillTree();
+  void ShowView(const MapViewport& viewport);
+  void Fit();
+  void Zoom(double factor, TPointF about);
+  void ShowSelected();
+
+  MapLayout layout_;
+  MapIndex index_{layout_};
+  double zoom_ = 1;
+  // Until the user zooms or moves away, the picture fits the window as it is resized.
+  bool fitting_ = true;
+  bool showing_view_ = false;       // the scroll bars that ShowView brings resize the client
+  std::vector<TreeEntry> entries_;  // by tree item
+  std::vector<int> road_items_;     // by road of the layout
+  MapMark mark_;
+};
