@@ -31,9 +31,6 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::SetImeName(const AnsiString& ime_name) { native_->ime_name = ime_name; }
 
-// Windows names a control by its label or its caption; a name of its own is the screen readers'.
-void TControl::SetAccessibleName(const AnsiString&) {}
-
 bool HasFocus(const TControl& control) {
   HWND focused = GetFocus();
   return focused != nullptr &&

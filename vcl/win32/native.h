@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "accessibility.h"
 #include "ansi_string.h"
 #include "control.h"
 #include "font.h"
@@ -49,6 +50,7 @@ struct TControl::Native {
   DesignedBounds bounds;
   std::optional<TFont> font;  // none: the form's
   AnsiString ime_name;
+  HWND accessible_name = nullptr;  // a hidden static right before the window, for screen readers
   std::function<void(WORD code)> on_notification;
 };
 
@@ -72,6 +74,7 @@ struct TForm::Native {
   FontCache fonts;
   std::vector<TControl*> controls;  // in the order they were made
   std::vector<TControl*> tab_order;
+  std::vector<AccessibleGroup> groups;
   HWND saved_focus = nullptr;  // while the window is inactive
   bool quits_on_close = false;
   int next_id =
