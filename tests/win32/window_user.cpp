@@ -59,7 +59,22 @@ POINT CentreOf(HWND window, const RECT& client_rect) {
   return centre;
 }
 
-void ClickAt(POINT point) {
+// The user brings the window to the front before clicking on it: the road network's window may
+// lie over the main window.
+void BringToFront(HWND control, POINT point) {
+  HWND form = GetAncestor(control, GA_ROOT);
+  if (!IsFormWindow(form)) return;
+  const auto in_front = [form, point] {
+    return GetForegroundWindow() == form && GetAncestor(WindowFromPoint(point), GA_ROOT) == form;
+  };
+  if (in_front()) return;
+  SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(form);
+  ASSERT_TRUE(HandleUntil(in_front)) << "the window never came to the front";
+}
+
+void ClickAt(HWND window, POINT point) {
+  ASSERT_NO_FATAL_FAILURE(BringToFront(window, point));
   ASSERT_TRUE(SetCursorPos(point.x, point.y));
   SendAndHandle({ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)});
 }
@@ -140,13 +155,13 @@ void ChooseFromList(TComboBox& box, const AnsiString& entry) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
   GetComboBoxInfo(WindowOf(box), &info);
-  ClickAt(CentreOf(WindowOf(box), info.rcButton));
+  ClickAt(WindowOf(box), CentreOf(WindowOf(box), info.rcButton));
   ASSERT_TRUE(ListIsOpen(box)) << "a click on the arrow left the list closed";
   HWND list = info.hwndList;
   SendMessageW(list, LB_SETTOPINDEX, row, 0);
   RECT item;
   SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
-  ClickAt(CentreOf(list, item));
+  ClickAt(list, CentreOf(list, item));
   ASSERT_FALSE(ListIsOpen(box));
 }
 
@@ -163,7 +178,7 @@ void ChooseWithKeys(TComboBox& box, const AnsiString& entry) {
 void Click(TControl& control) {
   RECT client;
   GetClientRect(WindowOf(control), &client);
-  ClickAt(CentreOf(WindowOf(control), client));
+  ClickAt(WindowOf(control), CentreOf(WindowOf(control), client));
 }
 
 // An input method commits its text as characters of their own (WM_CHAR), which is what
@@ -193,6 +208,7 @@ void PressKey(Key key, unsigned modifiers) {
   struct KeyCode {
     WORD key;
     bool extended;
+    bool shifted = false;  // a character that the keyboard's layout types with Shift
   };
   const KeyCode code = [key]() -> KeyCode {
     switch (key) {
@@ -208,6 +224,16 @@ void PressKey(Key key, unsigned modifiers) {
         return {VK_UP, true};
       case Key::kDown:
         return {VK_DOWN, true};
+      case Key::kLeft:
+        return {VK_LEFT, true};
+      case Key::kRight:
+        return {VK_RIGHT, true};
+      case Key::kHome:
+        return {VK_HOME, true};
+      case Key::kEnd:
+        return {VK_END, true};
+      case Key::kF2:
+        return {VK_F2, false};
       case Key::kF4:
         return {VK_F4, false};
       case Key::kEscape:
@@ -216,9 +242,16 @@ void PressKey(Key key, unsigned modifiers) {
         return {VK_DELETE, true};
       case Key::kA:
         return {'A', false};
+      case Key::kPlus:
+        return {VK_OEM_PLUS, false, true};
+      case Key::kMinus:
+        return {VK_OEM_MINUS, false};
+      case Key::kZero:
+        return {'0', false};
     }
     return {0, false};
   }();
+  if (code.shifted) modifiers |= kShift;
   const WORD held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
   const unsigned masks[] = {kShift, kControl, kAlt};
   std::vector<INPUT> inputs;
