@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <functional>
 
 #include "native.h"
@@ -43,6 +44,16 @@ INPUT ButtonInput(DWORD flags) {
 void AddKeyPress(std::vector<INPUT>& inputs, WORD key, bool extended = false) {
   inputs.push_back(KeyInput(key, false, extended));
   inputs.push_back(KeyInput(key, true, extended));
+}
+
+// The modifiers pressed in order, or released in the opposite order.
+void AddModifiers(std::vector<INPUT>& inputs, unsigned modifiers, bool up) {
+  const WORD held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+  const unsigned masks[] = {kShift, kControl, kAlt};
+  for (int n = 0; n < 3; ++n) {
+    const int i = up ? 2 - n : n;
+    if (modifiers & masks[i]) inputs.push_back(KeyInput(held[i], up));
+  }
 }
 
 void AddCharacters(std::vector<INPUT>& inputs, const std::wstring& text) {
@@ -252,16 +263,27 @@ void PressKey(Key key, unsigned modifiers) {
     return {0, false};
   }();
   if (code.shifted) modifiers |= kShift;
-  const WORD held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
-  const unsigned masks[] = {kShift, kControl, kAlt};
   std::vector<INPUT> inputs;
-  for (int i = 0; i < 3; ++i) {
-    if (modifiers & masks[i]) inputs.push_back(KeyInput(held[i], false));
-  }
+  AddModifiers(inputs, modifiers, false);
   AddKeyPress(inputs, code.key, code.extended);
-  for (int i = 2; i >= 0; --i) {
-    if (modifiers & masks[i]) inputs.push_back(KeyInput(held[i], true));
-  }
+  AddModifiers(inputs, modifiers, true);
+  SendAndHandle(inputs);
+}
+
+void TurnWheel(TControl& control, TPointF at, int delta, unsigned modifiers, bool sideways) {
+  HWND window = WindowOf(control);
+  const int dpi = DpiOf(control);
+  POINT point{static_cast<LONG>(std::lround(at.X * dpi / 96)),
+              static_cast<LONG>(std::lround(at.Y * dpi / 96))};
+  ClientToScreen(window, &point);
+  ASSERT_NO_FATAL_FAILURE(BringToFront(window, point));
+  ASSERT_TRUE(SetCursorPos(point.x, point.y));
+  INPUT wheel = ButtonInput(sideways ? MOUSEEVENTF_HWHEEL : MOUSEEVENTF_WHEEL);
+  wheel.mi.mouseData = static_cast<DWORD>(delta);
+  std::vector<INPUT> inputs;
+  AddModifiers(inputs, modifiers, false);
+  inputs.push_back(wheel);
+  AddModifiers(inputs, modifiers, true);
   SendAndHandle(inputs);
 }
 
