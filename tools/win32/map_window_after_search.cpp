@@ -1,5 +1,5 @@
-// Opens the main window after a search from 成功路 to 博愛路 shown in the second mode, then the road
-// network's window in front of it, and handles their messages until it is stopped: what
+// Opens the main window after a search from 成功路 to 博愛路 shown in the second mode, then the
+// road network's window in front of it, and handles their messages until it is stopped: what
 // tests/wine/screenshot takes the picture of the road network's window from under Wine.
 #include "Unit1.h"
 #include "application.h"
