@@ -107,6 +107,10 @@ std::wstring ClassOf(HWND window) {
 
 }  // namespace
 
+void ClickInside(HWND window, const RECT& client_rect) {
+  ClickAt(window, CentreOf(window, client_rect));
+}
+
 bool HandleUntil(const std::function<bool()>& done) {
   const ULONGLONG deadline = GetTickCount64() + 10000;
   while (!done()) {

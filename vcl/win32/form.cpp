@@ -289,10 +289,12 @@ TForm::TForm(const AnsiString& name) : native_(std::make_unique<Native>(*this, n
 
 TForm::~TForm() { ForgetAnnouncements(*this); }
 
-// A window the user has maximized stays so; a minimized one is restored.
+// A window the user has maximized stays so; a minimized one is restored. Wine 8 brings a window
+// that is shown already to the front only when it is put on top of the others first.
 void TForm::Show() {
   HWND window = native_->window;
   ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(window);
   UpdateWindow(window);
 }

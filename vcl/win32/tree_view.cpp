@@ -13,26 +13,40 @@
 
 namespace {
 
-// The tree's part: its items by number, and whether a change of the selection is the program's.
-// The action of TVN_SELCHANGED does not tell the user's changes from the program's alone: a click
-// on the sign of an open road whose connection is selected moves the selection to the road as
-// TVC_UNKNOWN, as the program's TVM_SELECTITEM does.
+// The tree's part: its items by number, and whose doing a change of the selection is. A change the
+// program makes is its own, any other the user's: the tree's notifications do not tell them apart.
+// TVN_SELCHANGED's action is TVC_UNKNOWN for the program's TVM_SELECTITEM; and as the user closes
+// a road by its sign with one of its connections selected, the selection moves up to the road
+// after TVN_ITEMEXPANDED, with no TVN_SELCHANGED from Wine 8, so it is looked at once the click is
+// done.
 class TreeNative : public TControl::Native {
  public:
   using Native::Native;
 
   LRESULT NotifiedBy(const NMHDR& header) override {
-    if (header.code == TVN_SELCHANGEDW && program_changes_ == 0) {
-      Dispatch(static_cast<TTreeView*>(control)->OnChange);
-    }
+    if (program_changes_ > 0) return 0;
+    if (header.code == TVN_SELCHANGEDW) Posted();
+    if (header.code == TVN_ITEMEXPANDEDW) PostToControl(*this);
     return 0;
+  }
+
+  void Posted() override {
+    if (Caret() == seen_) return;
+    seen_ = Caret();
+    Dispatch(static_cast<TTreeView*>(control)->OnChange);
+  }
+
+  HTREEITEM Caret() const {
+    return reinterpret_cast<HTREEITEM>(SendMessageW(window, TVM_GETNEXTITEM, TVGN_CARET, 0));
   }
 
   // While one lives, what the tree does is the program's doing.
   class ProgramChange {
    public:
     explicit ProgramChange(TreeNative& tree) : tree_(tree) { ++tree_.program_changes_; }
-    ~ProgramChange() { --tree_.program_changes_; }
+    ~ProgramChange() {
+      if (--tree_.program_changes_ == 0) tree_.seen_ = tree_.Caret();
+    }
     ProgramChange(const ProgramChange&) = delete;
     ProgramChange& operator=(const ProgramChange&) = delete;
 
@@ -44,6 +58,7 @@ class TreeNative : public TControl::Native {
 
  private:
   int program_changes_ = 0;
+  HTREEITEM seen_ = nullptr;  // the selection the program made or the user was last told of
 };
 
 TreeNative& TreeOf(const TTreeView& tree) { return static_cast<TreeNative&>(tree.native()); }
@@ -57,13 +72,8 @@ int NumberOf(HWND tree, HTREEITEM item) {
   return static_cast<int>(data.lParam);
 }
 
-HTREEITEM Caret(HWND tree) {
-  return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-}
-
 // OnKeyDown sees each key before the tree does. Enter reaches the tree past the dialog manager,
-// which would take it for the default button. The focus arriving on a tree with nothing selected
-// selects its first item, as the user's own move there, as on every side.
+// which would take it for the default button.
 LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                           DWORD_PTR data) {
   auto& tree = *reinterpret_cast<TTreeView*>(data);
@@ -84,18 +94,6 @@ LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         if (key == 0) return 0;
       }
       break;
-    case WM_SETFOCUS: {
-      const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
-      if (Caret(window) == nullptr && tree.Count() > 0) {
-        {
-          TreeNative::ProgramChange change(TreeOf(tree));
-          SendMessageW(window, TVM_SELECTITEM, TVGN_CARET,
-                       reinterpret_cast<LPARAM>(TreeOf(tree).items.front()));
-        }
-        Dispatch(tree.OnChange);
-      }
-      return result;
-    }
     case WM_NCDESTROY:
       RemoveWindowSubclass(window, TreeProc, id);
       break;
@@ -155,10 +153,7 @@ void TTreeView::SetExpanded(int item, bool expanded) {
                reinterpret_cast<LPARAM>(tree.items[static_cast<std::size_t>(item)]));
 }
 
-int TTreeView::Selected() const {
-  HWND tree = WindowOf(*this);
-  return NumberOf(tree, Caret(tree));
-}
+int TTreeView::Selected() const { return NumberOf(WindowOf(*this), TreeOf(*this).Caret()); }
 
 // The tree opens the item's parents and scrolls it into view itself.
 void TTreeView::Select(int item) {
