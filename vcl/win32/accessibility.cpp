@@ -73,7 +73,7 @@ const TControl* FirstInZOrder(const AccessibleGroup& group, HWND form) {
 
 void PlaceAccessibleWindows(TForm::Native& form) {
   for (const TControl* control : form.controls) {
-    if (HWND name = control->native().accessible_name) PlaceRightBefore(name, WindowOf(*control));
+    if (HWND name = control->native().name_label) PlaceRightBefore(name, WindowOf(*control));
   }
   for (const AccessibleGroup& group : form.groups) {
     const TControl* first = FirstInZOrder(group, form.window);
@@ -88,10 +88,12 @@ void PlaceAccessibleWindows(TForm::Native& form) {
 // Windows names an edit, a memo or a box by the static text right before it in z-order, a hidden
 // one too (Microsoft's own advice for a field that shows no label); screen readers get the name
 // that way through MSAA (NVDA) and UI Automation's proxies (Narrator). A control that Windows names
-// by its own text, such as a button, keeps that.
+// by its own text, such as a button, keeps that; a control that answers screen readers itself (the
+// paint box) gives them the name it keeps.
 void TControl::SetAccessibleName(const AnsiString& name) {
+  native_->accessible_name = name;
   TForm::Native& form = Owner().native();
-  HWND& label = native_->accessible_name;
+  HWND& label = native_->name_label;
   if (label == nullptr) {
     label = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
                             form.window, nullptr, GetModuleHandleW(nullptr), nullptr);
