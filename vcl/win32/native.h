@@ -55,7 +55,7 @@ struct TControl::Native {
   std::optional<TFont> font;  // none: the form's
   AnsiString ime_name;
   AnsiString accessible_name;  // what screen readers call the control
-  HWND name_label = nullptr;  // a hidden static right before the window, which names it for them
+  HWND name_label = nullptr;   // a hidden static right before the window, which names it for them
   std::function<void(WORD code)> on_notification;
 };
 
