@@ -24,6 +24,8 @@ from display_picture import grab, save_png  # noqa: E402
 
 WAIT_SECONDS = 15  # a step's bound; each is seen within a fraction of a second
 POLL_SECONDS = 0.05
+CHARACTER_SECONDS = 2  # a typed character is seen within a fraction of a second, or never
+TYPING_ATTEMPTS = 3
 
 # The window's controls in its tab order, as the inspector names them: a field or a box by the text
 # before it, any other control by its own.
@@ -32,6 +34,11 @@ TAB_ORDER = [("edit", "道路1："), ("edit", "連接道路2："), ("edit", "距
              ("radio", "最佳路徑長度"), ("radio", "考慮車流量之最短路徑"),
              ("radio", "依時性虛擬最短路徑"), ("button", "顯示"), ("edit", "您要搜尋的總距離為："),
              ("button", "路網圖")]
+
+
+# What the user types: a road connected to a new one, and a road the network has not.
+ACCEPTED = ("中山路", "林森路", "15")
+UNKNOWN_ROAD = "信義路"
 
 
 class Failure(Exception):
@@ -52,8 +59,10 @@ class Window:
         with open(self.output, "w") as log:
             self.launcher = subprocess.Popen(["wine", launcher, program], stdout=log,
                                              stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
-        self.wait_for(self._idle, "the program's window to wait for input")
-        self.wait_for(lambda: self.state()["foreground"], "the window to come to the front")
+        self.wait_for(self._idle, "the program to wait for input")
+        # Under Wine a program can wait for input before its first window exists.
+        self.wait_for(lambda: (self._read_state() or {}).get("foreground"),
+                      "the window shown in front")
 
     def _idle(self):
         if self.launcher.poll() is not None:
@@ -64,8 +73,11 @@ class Window:
         with open(self.output, encoding="utf-8", errors="replace") as log:
             return log.read().replace("\r", "")
 
+    def _read_state(self):
+        return json.loads(run(["wine", self.inspector, "state"]).stdout)
+
     def state(self):
-        state = json.loads(run(["wine", self.inspector, "state"]).stdout)
+        state = self._read_state()
         if state is None:
             raise Failure("the window is gone")
         return state
@@ -105,13 +117,35 @@ class Window:
         run(["xdotool", "key", "--delay", "30", *keys])
 
     def type_into(self, name, text):
-        """Clicks the field, selects its text and types over it, as a user does."""
+        """Clicks the field, selects its text and types over it, as a user does, a character at a
+        time: each is seen in the field before the next is typed."""
         self.click_control("edit", name)
         self.wait_for_state(lambda s: focused(s) == ("edit", name), f"the focus on {name}")
+        before = control(self.state(), "edit", name)["text"]
         self.key("ctrl+a")
-        run(["xdotool", "type", "--delay", "30", text])
-        self.wait_for_state(lambda s: control(s, "edit", name)["text"] == text,
-                            f"{name} reading {text}")
+        for end in range(1, len(text) + 1):
+            self._type_character(name, text[:end], text[:end - 1] if end > 1 else before)
+
+    def _type_character(self, name, typed, shown_before):
+        """xdotool types a character that the keymap lacks by mapping it onto a spare keycode for
+        the moment of the key; Wine, when busy, looks the key up after that moment and the
+        character never arrives. So a character not seen in the field soon is typed again; the
+        field shows what it showed before or the character added, nothing else."""
+        for attempt in range(TYPING_ATTEMPTS):
+            if attempt:
+                print(f"{typed[-1]} typed again into {name}", flush=True)
+            run(["xdotool", "type", "--delay", "100", typed[-1]])
+            deadline = time.monotonic() + CHARACTER_SECONDS
+            while time.monotonic() < deadline:
+                state = self.state()
+                shown = control(state, "edit", name)["text"]
+                if shown == typed:
+                    return
+                if shown != shown_before:
+                    raise Failure(f"{name} reading {shown!r} while {typed!r} was typed; the window "
+                                  f"showed:\n{describe(state)}")
+                time.sleep(POLL_SECONDS)
+        raise Failure(f"{typed[-1]} never arrived in {name} in {TYPING_ATTEMPTS} attempts")
 
     def choose(self, box, entry):
         """Opens the box's list with a click on its arrow and clicks the entry."""
@@ -202,19 +236,20 @@ def typical_use(window, picture):
 
 def accepted_road(window):
     """中山路 connected to a new road 林森路 by 15: the new road is a destination from 中山路."""
-    window.type_into("道路1：", "中山路")
-    window.type_into("連接道路2：", "林森路")
-    window.type_into("距離為：", "15")
+    road, target, distance = ACCEPTED
+    window.type_into("道路1：", road)
+    window.type_into("連接道路2：", target)
+    window.type_into("距離為：", distance)
     window.click_control("button", "新增道路")
-    window.choose("起點:", "中山路")
-    window.wait_for_state(lambda s: "林森路" in control(s, "combo", "目的地:")["entries"] and
+    window.choose("起點:", road)
+    window.wait_for_state(lambda s: target in control(s, "combo", "目的地:")["entries"] and
                           not s["boxes"], "林森路 among the destinations from 中山路")
 
 
 def refused_road(window):
     """A road the network has not: the refusal in a box titled 錯誤; Enter closes it and the focus
     is back on 新增道路."""
-    window.type_into("道路1：", "信義路")
+    window.type_into("道路1：", UNKNOWN_ROAD)
     window.click_control("button", "新增道路")
     window.wait_for_state(lambda s: s["boxes"] == [{"title": "錯誤", "text": "找不到道路「信義路」"}],
                           "the box 錯誤 saying 找不到道路「信義路」")
