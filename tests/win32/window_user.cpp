@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "native.h"
 #include "wide_text.h"
@@ -161,7 +162,14 @@ void Activate(TForm& form) {
     return IsWindowVisible(window) && GetForegroundWindow() == window &&
            GetActiveWindow() == window;
   })) << "the window never came to the foreground";
-  SendAndHandle({});
+  // Under Wine a program closed by Alt+F4 leaves Alt held for the next: the release goes to an X
+  // window that Wine no longer has, and the desktop's key state keeps the press. Keys would then
+  // arrive as system keys.
+  std::vector<INPUT> released;
+  for (const WORD modifier : {VK_LSHIFT, VK_RSHIFT, VK_LCONTROL, VK_RCONTROL, VK_LMENU, VK_RMENU}) {
+    if (GetAsyncKeyState(modifier) & 0x8000) released.push_back(KeyInput(modifier, true));
+  }
+  SendAndHandle(std::move(released));
 }
 
 void ChooseFromList(TComboBox& box, const AnsiString& entry) {

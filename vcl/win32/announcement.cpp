@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include <oleauto.h>
-#include <unknwn.h>
+#include <uiautomationcore.h>
 
 #include "native.h"
 #include "side.h"
@@ -10,10 +10,11 @@
 namespace {
 
 // UI Automation's notification (Windows 10 1709 and later), looked up at run time: an import of it
-// would keep the program from starting where it is missing, and Wine 8 has neither function.
-using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
-using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text,
-                                                BSTR activity);
+// would keep the program from starting where it is missing, and Wine 8 has only the first of the
+// two functions (mingw-w64 10 declares neither the second nor its enumerations).
+using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, int kind,
+                                                int processing, BSTR text, BSTR activity);
 constexpr int kNotificationKindActionCompleted = 2;
 constexpr int kNotificationProcessingMostRecent = 3;
 
@@ -38,10 +39,12 @@ const Notifications& Found() {
 
 }  // namespace
 
+// Raised on the form's host provider, which UI Automation gives every window: the form is no popup
+// window, which would need a provider of its own.
 void SayNotice(TForm& form, const AnsiString& text) {
   const Notifications& uia = Found();
   if (uia.host_provider == nullptr || uia.raise == nullptr) return;
-  IUnknown* provider = nullptr;
+  IRawElementProviderSimple* provider = nullptr;
   if (FAILED(uia.host_provider(WindowOf(form), &provider)) || provider == nullptr) return;
   BSTR said = SysAllocString(Wide(text).c_str());
   BSTR activity = SysAllocString(L"roadroute.command");

@@ -31,10 +31,6 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::SetImeName(const AnsiString& ime_name) { native_->ime_name = ime_name; }
 
-// Windows names a control by its label or its caption; a control that answers screen readers
-// itself (the paint box) gives them this name.
-void TControl::SetAccessibleName(const AnsiString& name) { native_->accessible_name = name; }
-
 bool HasFocus(const TControl& control) {
   HWND focused = GetFocus();
   return focused != nullptr &&

@@ -7,6 +7,7 @@
 #include "announcement.h"
 #include "application.h"
 #include "native.h"
+#include "read_only_field.h"
 #include "wide_text.h"
 
 namespace {
@@ -119,11 +120,14 @@ void TEdit::DisableIme() { ImmAssociateContextEx(WindowOf(*this), nullptr, 0); }
 AnsiString TEdit::Text() const { return TextOf(WindowOf(*this)); }
 
 void TEdit::SetText(const AnsiString& text) {
+  const ProgramWrite writing;
   SetTextOf(WindowOf(*this), text);
   NoteShownText(*this);
 }
 
 void TEdit::SetReadOnly(bool read_only) {
+  GuardReadOnly(WindowOf(*this));
+  const ProgramWrite writing;
   SendMessageW(WindowOf(*this), EM_SETREADONLY, read_only, 0);
 }
 

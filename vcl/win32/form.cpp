@@ -192,6 +192,7 @@ HFONT TForm::Native::FontOf(const TControl::Native& control) {
 
 void TForm::Native::LayoutControls() {
   for (TControl* control : controls) control->native().Layout();
+  PlaceAccessibleWindows(*this);
 }
 
 void TForm::Native::ArrangeChildren() {
@@ -225,6 +226,7 @@ void TForm::Native::ArrangeChildren() {
                       radio && after_radio ? style & ~WS_GROUP : style | WS_GROUP);
     after_radio = radio;
   }
+  PlaceAccessibleWindows(*this);
 }
 
 bool IsFormWindow(HWND window) {
@@ -331,10 +333,6 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
   native_->tab_order.assign(order.begin(), order.end());
   native_->ArrangeChildren();
 }
-
-// The modes are one group of the dialog manager already (ArrangeChildren); a name for it is a
-// screen reader's alone, and nothing on the window shows it.
-void TForm::SetAccessibleGroup(const AnsiString&, std::initializer_list<TControl*>) {}
 
 void TForm::Announce(const AnsiString& text) { ::Announce(*this, text); }
 

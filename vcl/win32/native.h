@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "accessibility.h"
 #include "ansi_string.h"
 #include "control.h"
 #include "font.h"
@@ -53,7 +54,8 @@ struct TControl::Native {
   DesignedBounds bounds;
   std::optional<TFont> font;  // none: the form's
   AnsiString ime_name;
-  AnsiString accessible_name;  // for a control that answers screen readers itself
+  AnsiString accessible_name;  // what screen readers call the control
+  HWND name_label = nullptr;   // a hidden static right before the window, which names it for them
   std::function<void(WORD code)> on_notification;
 };
 
@@ -78,6 +80,7 @@ struct TForm::Native {
   FontCache fonts;
   std::vector<TControl*> controls;  // in the order they were made
   std::vector<TControl*> tab_order;
+  std::vector<AccessibleGroup> groups;
   HWND saved_focus = nullptr;  // while the window is inactive
   bool quits_on_close = false;
   int next_id =
