@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "application_settings.h"
+#include "form_actions.h"
 #include "native.h"
 #include "window_actions.h"
 
@@ -20,20 +21,6 @@ bool Save(TForm& form, const char* path) {
   if (WidgetOf(form)->grab().save(QString::fromLocal8Bit(path))) return true;
   std::fprintf(stderr, "cannot write %s\n", path);
   return false;
-}
-
-void AddRoad(TForm1& form, const char* road, const char* target, const char* distance) {
-  Fill(*form.Edit1, road);
-  Fill(*form.Edit2, target);
-  Fill(*form.Edit3, distance);
-  Press(*form.Button2);
-}
-
-void ShowRoute(TForm1& form, const char* start, const char* destination) {
-  Pick(*form.ComboBox1, FindEntry(*form.ComboBox1, start));
-  Pick(*form.ComboBox2, FindEntry(*form.ComboBox2, destination));
-  Press(*form.RadioButton2);
-  Press(*form.Button3);
 }
 
 // As the user's choice in the tree does.

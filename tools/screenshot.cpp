@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "application_settings.h"
+#include "form_actions.h"
 #include "native.h"
 #include "window_actions.h"
 
@@ -23,10 +24,7 @@ int main(int argc, char* argv[]) {
   auto form = MakeForm<TForm1>();
   form->Show();
 
-  Pick(*form->ComboBox1, FindEntry(*form->ComboBox1, "成功路"));
-  Pick(*form->ComboBox2, FindEntry(*form->ComboBox2, "博愛路"));
-  Press(*form->RadioButton2);
-  Press(*form->Button3);
+  ShowRoute(*form, "成功路", "博愛路");
   ProcessEvents();
 
   if (!WidgetOf(*form)->grab().save(QString::fromLocal8Bit(argv[1]))) {
