@@ -10,24 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "outside_window_text.h"
+
 namespace {
-
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  std::string utf8(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr),
-                   '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), static_cast<int>(utf8.size()),
-                      nullptr, nullptr);
-  return utf8;
-}
-
-// WM_GETTEXT across processes: GetWindowText reads another process's window without asking it.
-std::wstring TextOf(HWND field) {
-  std::wstring text(SendMessageW(field, WM_GETTEXTLENGTH, 0, 0) + 1, L'\0');
-  text.resize(SendMessageW(field, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
-  return text;
-}
 
 void Select(HWND field, int start, int end) { SendMessageW(field, EM_SETSEL, start, end); }
 

@@ -18,17 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "outside_window_text.h"
 
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  std::string utf8(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr),
-                   '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), static_cast<int>(utf8.size()),
-                      nullptr, nullptr);
-  return utf8;
-}
+namespace {
 
 std::string Quoted(const std::wstring& text) {
   std::string quoted = "\"";
@@ -57,13 +49,6 @@ std::string Bool(bool value) { return value ? "true" : "false"; }
 std::wstring ClassOf(HWND window) {
   wchar_t name[64];
   return std::wstring(name, GetClassNameW(window, name, 64));
-}
-
-// Sent, so that it reaches the window's own text in the other process.
-std::wstring TextOf(HWND window) {
-  std::wstring text(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0) + 1, L'\0');
-  text.resize(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
-  return text;
 }
 
 std::wstring EntryOf(HWND window, UINT length_message, UINT text_message, int index) {
