@@ -20,10 +20,11 @@ void DrawOffscreen();
 void Activate(TForm& form);
 
 // A shown window of the form's size and font holding the bare controls that the commands write:
-// the memo and the total field, the destination box, the three add-road fields and their button.
+// the memo and the total field, the two boxes, the three add-road fields and their button. Its
+// start box lists the start that the start selection chooses.
 class BareWindow {
  public:
-  BareWindow();
+  explicit BareWindow(const AnsiString& start);
   ~BareWindow();
   BareWindow(const BareWindow&) = delete;
   BareWindow& operator=(const BareWindow&) = delete;
@@ -35,8 +36,9 @@ class BareWindow {
   // total in its field.
   void ShowRoute(const AnsiString& route, const AnsiString& total);
 
-  // What a start selection puts on screen: the destination box emptied, then given the names.
-  void ListDestinations(const std::vector<AnsiString>& names);
+  // What a start selection puts on screen: the start box's entry chosen, as the box shows the
+  // user's choice, and the destination box emptied, then given the names.
+  void SelectStart(const std::vector<AnsiString>& destinations);
 
   // What a destination selection puts on screen: the box's entry at index chosen.
   void ChooseDestination(int index);
