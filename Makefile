@@ -7,7 +7,8 @@ WARNINGS_AS_ERRORS ?= OFF
 
 .PHONY: all build build-tests test test-desktop test-desktop-stress test-long test-sanitize fuzz \
   benchmarks bench run screenshot package test-package windows windows-tests test-windows \
-  package-windows benchmarks-windows bench-windows test-fresh format format-check clean
+  screenshot-windows package-windows benchmarks-windows bench-windows test-fresh format \
+  format-check clean
 
 all: build
 
@@ -123,6 +124,14 @@ package-windows: windows
 test-windows: windows-tests
 	cmake --build $(WINDOWS_DIR) --target windows_packages
 	tests/wine/in-session $(WINDOWS_DIR) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+
+# The road network's window under Wine after a search from 成功路 to 博愛路, at 96 and at 144 DPI,
+# each in a session of its own.
+screenshot-windows: windows-tests
+	WINDOW_TITLE=路網圖 tests/wine/screenshot $(WINDOWS_DIR) \
+	  $(WINDOWS_DIR)/tools/map_window_after_search.exe $(WINDOWS_DIR)/map-windows.png
+	ROADROUTE_WINE_DPI=144 WINDOW_TITLE=路網圖 tests/wine/screenshot $(WINDOWS_DIR) \
+	  $(WINDOWS_DIR)/tools/map_window_after_search.exe $(WINDOWS_DIR)/map-windows@144dpi.png
 
 # The Windows side's benchmarks, cross-built into $(WINDOWS_DIR) beside the program as it ships,
 # with Google Benchmark built from Debian's source package (scripts/benchmark-source), and the

@@ -13,6 +13,7 @@
 
 #include "Unit1.h"
 #include "application.h"
+#include "canvas.h"
 #include "window_actions.h"
 
 // Shows the form and waits until it is on the screen.
@@ -61,6 +62,12 @@ enum Modifiers : unsigned { kNoModifier = 0, kShift = 1, kControl = 2, kAlt = 4 
 
 // A key goes where the keyboard sends it: to the control with the focus.
 void PressKey(Key key, unsigned modifiers = kNoModifier);
+
+// Turns the mouse wheel with the pointer over a point of the control, in the designer's pixels from
+// its top left, by delta (120 a notch): positive away from the user or, sideways (a tilted wheel),
+// to the right.
+void TurnWheel(TControl& control, TPointF at, int delta, unsigned modifiers = kNoModifier,
+               bool sideways = false);
 
 // Types the characters one key each, as on a keyboard without an input method.
 void TypeKeys(const std::string& keys);

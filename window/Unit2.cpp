@@ -21,7 +21,8 @@ MapPoint CentreOf(const MapRect& rect) {
 
 TForm2::TForm2() : TForm("Form2") {
   SetCaption("路網圖");
-  SetBounds(240, 140, 1100, 520);
+  // Whole on a 1280-pixel-wide screen, frame and all, at any scale the screen is sized for.
+  SetBounds(80, 100, 1100, 520);
   SetFont(TFont{});
   KeyPreview = true;
 

@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "native.h"
 #include "qt_text.h"
@@ -145,6 +147,17 @@ std::vector<AnsiString> EntriesOf(const TComboBox& box) {
 
 void PressKey(Key key, unsigned modifiers) {
   if (QWidget* focused = Focused()) QTest::keyClick(focused, QtKey(key), QtModifiers(modifiers));
+}
+
+// A scrolled view takes the wheel on its viewport. Qt's sideways turn to the right is negative.
+void TurnWheel(TControl& control, TPointF at, int delta, unsigned modifiers, bool sideways) {
+  QWidget* widget = WidgetOf(control);
+  if (auto* area = dynamic_cast<QAbstractScrollArea*>(widget)) widget = area->viewport();
+  const QPointF point(at.X, at.Y);
+  QWheelEvent wheel(point, widget->mapToGlobal(point), QPoint(),
+                    sideways ? QPoint(-delta, 0) : QPoint(0, delta), Qt::NoButton,
+                    QtModifiers(modifiers), Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
 }
 
 // A character without a key of its own comes as a key event that carries only its text.

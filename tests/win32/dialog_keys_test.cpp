@@ -31,8 +31,8 @@ struct NextControlRow {
 const NextControlRow kNextControls[] = {
     {"forward", "Edit3", FALSE, "Button2"},
     {"backward", "Edit3", TRUE, "Edit2"},
-    {"forward past the last", "Edit4", FALSE, "Edit1"},
-    {"backward past the first", "Edit1", TRUE, "Edit4"},
+    {"forward past the last", "Button4", FALSE, "Edit1"},
+    {"backward past the first", "Edit1", TRUE, "Button4"},
     {"into a mode that is not checked", "Button1", FALSE, "RadioButton1"},
 };
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 objdump=$1 program=$2
 # The DLLs of Windows 10 and 11 that the program uses; a new one of Windows' own joins the list.
-system='^(advapi32|comctl32|gdi32|imm32|kernel32|msvcrt|ole32|oleaut32|user32|version)\.dll$'
+system='^(advapi32|comctl32|gdi32|gdiplus|imm32|kernel32|msvcrt|ole32|oleacc|oleaut32|user32|version)\.dll$'
 headers=$("$objdump" -p "$program")
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]')
 if [ -z "$imports" ]; then

@@ -10,5 +10,9 @@
 // Sends real input and handles the window's messages until all of it has arrived.
 void SendAndHandle(std::vector<INPUT> inputs);
 
+// A click of the left button in the middle of a rectangle of the window's client, the window
+// brought to the front first.
+void ClickInside(HWND window, const RECT& client_rect);
+
 // Handles the window's messages until done says so; false when that took longer than 10 s.
 bool HandleUntil(const std::function<bool()>& done);

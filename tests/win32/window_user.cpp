@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <functional>
 
 #include "native.h"
@@ -45,6 +46,16 @@ void AddKeyPress(std::vector<INPUT>& inputs, WORD key, bool extended = false) {
   inputs.push_back(KeyInput(key, true, extended));
 }
 
+// The modifiers pressed in order, or released in the opposite order.
+void AddModifiers(std::vector<INPUT>& inputs, unsigned modifiers, bool up) {
+  const WORD held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+  const unsigned masks[] = {kShift, kControl, kAlt};
+  for (int n = 0; n < 3; ++n) {
+    const int i = up ? 2 - n : n;
+    if (modifiers & masks[i]) inputs.push_back(KeyInput(held[i], up));
+  }
+}
+
 void AddCharacters(std::vector<INPUT>& inputs, const std::wstring& text) {
   for (const wchar_t unit : text) {
     inputs.push_back(CharacterInput(unit, false));
@@ -59,7 +70,22 @@ POINT CentreOf(HWND window, const RECT& client_rect) {
   return centre;
 }
 
-void ClickAt(POINT point) {
+// The user brings the window to the front before clicking on it: the road network's window may
+// lie over the main window.
+void BringToFront(HWND control, POINT point) {
+  HWND form = GetAncestor(control, GA_ROOT);
+  if (!IsFormWindow(form)) return;
+  const auto in_front = [form, point] {
+    return GetForegroundWindow() == form && GetAncestor(WindowFromPoint(point), GA_ROOT) == form;
+  };
+  if (in_front()) return;
+  SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(form);
+  ASSERT_TRUE(HandleUntil(in_front)) << "the window never came to the front";
+}
+
+void ClickAt(HWND window, POINT point) {
+  ASSERT_NO_FATAL_FAILURE(BringToFront(window, point));
   ASSERT_TRUE(SetCursorPos(point.x, point.y));
   SendAndHandle({ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)});
 }
@@ -80,6 +106,10 @@ std::wstring ClassOf(HWND window) {
 }
 
 }  // namespace
+
+void ClickInside(HWND window, const RECT& client_rect) {
+  ClickAt(window, CentreOf(window, client_rect));
+}
 
 bool HandleUntil(const std::function<bool()>& done) {
   const ULONGLONG deadline = GetTickCount64() + 10000;
@@ -140,13 +170,13 @@ void ChooseFromList(TComboBox& box, const AnsiString& entry) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
   GetComboBoxInfo(WindowOf(box), &info);
-  ClickAt(CentreOf(WindowOf(box), info.rcButton));
+  ClickAt(WindowOf(box), CentreOf(WindowOf(box), info.rcButton));
   ASSERT_TRUE(ListIsOpen(box)) << "a click on the arrow left the list closed";
   HWND list = info.hwndList;
   SendMessageW(list, LB_SETTOPINDEX, row, 0);
   RECT item;
   SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
-  ClickAt(CentreOf(list, item));
+  ClickAt(list, CentreOf(list, item));
   ASSERT_FALSE(ListIsOpen(box));
 }
 
@@ -163,7 +193,7 @@ void ChooseWithKeys(TComboBox& box, const AnsiString& entry) {
 void Click(TControl& control) {
   RECT client;
   GetClientRect(WindowOf(control), &client);
-  ClickAt(CentreOf(WindowOf(control), client));
+  ClickAt(WindowOf(control), CentreOf(WindowOf(control), client));
 }
 
 // An input method commits its text as characters of their own (WM_CHAR), which is what
@@ -193,6 +223,7 @@ void PressKey(Key key, unsigned modifiers) {
   struct KeyCode {
     WORD key;
     bool extended;
+    bool shifted = false;  // a character that the keyboard's layout types with Shift
   };
   const KeyCode code = [key]() -> KeyCode {
     switch (key) {
@@ -208,6 +239,16 @@ void PressKey(Key key, unsigned modifiers) {
         return {VK_UP, true};
       case Key::kDown:
         return {VK_DOWN, true};
+      case Key::kLeft:
+        return {VK_LEFT, true};
+      case Key::kRight:
+        return {VK_RIGHT, true};
+      case Key::kHome:
+        return {VK_HOME, true};
+      case Key::kEnd:
+        return {VK_END, true};
+      case Key::kF2:
+        return {VK_F2, false};
       case Key::kF4:
         return {VK_F4, false};
       case Key::kEscape:
@@ -216,19 +257,37 @@ void PressKey(Key key, unsigned modifiers) {
         return {VK_DELETE, true};
       case Key::kA:
         return {'A', false};
+      case Key::kPlus:
+        return {VK_OEM_PLUS, false, true};
+      case Key::kMinus:
+        return {VK_OEM_MINUS, false};
+      case Key::kZero:
+        return {'0', false};
     }
     return {0, false};
   }();
-  const WORD held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
-  const unsigned masks[] = {kShift, kControl, kAlt};
+  if (code.shifted) modifiers |= kShift;
   std::vector<INPUT> inputs;
-  for (int i = 0; i < 3; ++i) {
-    if (modifiers & masks[i]) inputs.push_back(KeyInput(held[i], false));
-  }
+  AddModifiers(inputs, modifiers, false);
   AddKeyPress(inputs, code.key, code.extended);
-  for (int i = 2; i >= 0; --i) {
-    if (modifiers & masks[i]) inputs.push_back(KeyInput(held[i], true));
-  }
+  AddModifiers(inputs, modifiers, true);
+  SendAndHandle(inputs);
+}
+
+void TurnWheel(TControl& control, TPointF at, int delta, unsigned modifiers, bool sideways) {
+  HWND window = WindowOf(control);
+  const int dpi = DpiOf(control);
+  POINT point{static_cast<LONG>(std::lround(at.X * dpi / 96)),
+              static_cast<LONG>(std::lround(at.Y * dpi / 96))};
+  ClientToScreen(window, &point);
+  ASSERT_NO_FATAL_FAILURE(BringToFront(window, point));
+  ASSERT_TRUE(SetCursorPos(point.x, point.y));
+  INPUT wheel = ButtonInput(sideways ? MOUSEEVENTF_HWHEEL : MOUSEEVENTF_WHEEL);
+  wheel.mi.mouseData = static_cast<DWORD>(delta);
+  std::vector<INPUT> inputs;
+  AddModifiers(inputs, modifiers, false);
+  inputs.push_back(wheel);
+  AddModifiers(inputs, modifiers, true);
   SendAndHandle(inputs);
 }
 

@@ -31,8 +31,9 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::SetImeName(const AnsiString& ime_name) { native_->ime_name = ime_name; }
 
-// Windows names a control by its label or its caption; a name of its own is the screen readers'.
-void TControl::SetAccessibleName(const AnsiString&) {}
+// Windows names a control by its label or its caption; a control that answers screen readers
+// itself (the paint box) gives them this name.
+void TControl::SetAccessibleName(const AnsiString& name) { native_->accessible_name = name; }
 
 bool HasFocus(const TControl& control) {
   HWND focused = GetFocus();

@@ -52,13 +52,13 @@ FontCache& FontCache::operator=(FontCache&& other) noexcept {
   return *this;
 }
 
-HFONT FontCache::Get(const TFont& font, int dpi) {
+HFONT FontCache::Get(const TFont& font, int dpi, BYTE quality) {
   const std::wstring face = InstalledFaceFor(font);
   const int height = MulDiv(font.Height, dpi, 96);  // negative: the character height, as in TFont
-  HFONT& made = fonts_[{face, height}];
+  HFONT& made = fonts_[{face, height, quality}];
   if (made == nullptr) {
     made = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
   }
   return made;

@@ -9,6 +9,7 @@
 #include "input_method.h"
 #include "native.h"
 #include "wide_text.h"
+#include "win32_keys.h"
 
 namespace {
 
@@ -121,6 +122,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         PressFocusedButton(window);
       }
       return 0;
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
+      if (TControl* control = ControlAt(header.hwndFrom))
+        return control->native().NotifiedBy(header);
+      return 0;
+    }
     case kPostedToControl:
       if (TControl* control = ControlAt(reinterpret_cast<HWND>(lparam))) control->native().Posted();
       return 0;
@@ -144,6 +151,14 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     case WM_DPICHANGED:
       ChangeDpi(*form, HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
+    case WM_SIZE:
+      if (wparam != SIZE_MINIMIZED) Dispatch(form->owner.OnResize);
+      return 0;
+    // Closing a form other than the main form hides it, to be shown again as it was.
+    case WM_CLOSE:
+      if (form->quits_on_close) break;
+      ShowWindow(window, SW_HIDE);
+      return 0;
     case WM_DESTROY:
       if (form->quits_on_close) PostQuitMessage(0);
       return 0;
@@ -159,7 +174,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 
 }  // namespace
 
-TForm::Native::Native(const AnsiString& name) {
+TForm::Native::Native(TForm& owner, const AnsiString& name) : owner(owner) {
   const std::wstring class_name = RegisterFormClass(name);
   // The window is known from WM_NCCREATE on, for the messages that come while it is made.
   CreateWindowExW(0, class_name.c_str(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
@@ -246,25 +261,45 @@ bool MovedByTab(HWND form, MSG& message) {
   return true;
 }
 
+// With KeyPreview the form sees a key before the control with the focus, and before the dialog
+// manager, which would take Enter, Tab and the arrows for itself.
+bool TakenByPreview(HWND form, const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  TForm& owner = FormOf(form)->owner;
+  if (!owner.KeyPreview || !owner.OnKeyDown) return false;
+  TKey key = static_cast<TKey>(message.wParam);
+  const TShiftState shift = ShiftStateNow();
+  Dispatch([&owner, &key, shift] { owner.OnKeyDown(key, shift); });
+  return key == 0;
+}
+
 void HandleMessage(MSG& message) {
   HWND root = message.hwnd == nullptr ? nullptr : GetAncestor(message.hwnd, GA_ROOT);
-  if (IsFormWindow(root) && (MovedByTab(root, message) || IsDialogMessageW(root, &message))) {
+  if (IsFormWindow(root) && (TakenByPreview(root, message) || MovedByTab(root, message) ||
+                             IsDialogMessageW(root, &message))) {
     return;
   }
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
 
-TForm::TForm(const AnsiString& name) : native_(std::make_unique<Native>(name)) {
+TForm::TForm(const AnsiString& name) : native_(std::make_unique<Native>(*this, name)) {
   native_->dpi = DpiOfWindow(native_->window);
 }
 
 TForm::~TForm() { ForgetAnnouncements(*this); }
 
+// A window the user has maximized stays so; a minimized one is restored. Wine 8 brings a window
+// that is shown already to the front only when it is put on top of the others first.
 void TForm::Show() {
-  ShowWindow(native_->window, SW_SHOWNORMAL);
-  UpdateWindow(native_->window);
+  HWND window = native_->window;
+  ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(window);
+  UpdateWindow(window);
 }
+
+bool TForm::Visible() const { return IsWindowVisible(native_->window) != FALSE; }
 
 void TForm::SetCaption(const AnsiString& caption) { SetTextOf(native_->window, caption); }
 
@@ -278,6 +313,18 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::SetFont(const TFont& font) {
   native_->font = font;
   native_->LayoutControls();
+}
+
+int TForm::ClientWidth() const {
+  RECT client;
+  GetClientRect(native_->window, &client);
+  return Unscaled(client.right, native_->dpi);
+}
+
+int TForm::ClientHeight() const {
+  RECT client;
+  GetClientRect(native_->window, &client);
+  return Unscaled(client.bottom, native_->dpi);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {

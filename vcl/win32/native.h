@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +44,8 @@ struct TControl::Native {
   }
   // What the control posted to itself with PostToControl, run once the notifications are done.
   virtual void Posted() {}
+  // A notification the window sent its form by WM_NOTIFY; the answer is WM_NOTIFY's.
+  virtual LRESULT NotifiedBy(const NMHDR&) { return 0; }
 
   TForm& form;
   HWND window;  // a child of the form's window, destroyed with it
@@ -49,11 +53,12 @@ struct TControl::Native {
   DesignedBounds bounds;
   std::optional<TFont> font;  // none: the form's
   AnsiString ime_name;
+  AnsiString accessible_name;  // for a control that answers screen readers itself
   std::function<void(WORD code)> on_notification;
 };
 
 struct TForm::Native {
-  explicit Native(const AnsiString& name);
+  Native(TForm& owner, const AnsiString& name);
   ~Native();
   Native(const Native&) = delete;
   Native& operator=(const Native&) = delete;
@@ -65,6 +70,7 @@ struct TForm::Native {
   void ArrangeChildren();
   HFONT FontOf(const TControl::Native& control);
 
+  TForm& owner;
   HWND window = nullptr;
   int dpi = 96;
   DesignedBounds bounds;  // the whole window, frame included, as Windows sizes windows
@@ -115,6 +121,7 @@ constexpr UINT kPostedToControl = WM_APP + 1;
 // Has the control's Posted run from the form's message queue, after what the queue holds now.
 void PostToControl(const TControl::Native& control);
 
-// One message of the side's loop: the keyboard goes through the dialog manager of the form that
-// has the focus, for Tab, Enter and the arrows among the modes.
+// One message of the side's loop: a key goes to the OnKeyDown of a form with KeyPreview first, then
+// through the dialog manager of the form that has the focus, for Tab, Enter and the arrows among
+// the modes.
 void HandleMessage(MSG& message);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "font.h"
@@ -21,8 +22,9 @@ class FontCache {
   FontCache(FontCache&& other) noexcept : fonts_(std::move(other.fonts_)) { other.fonts_.clear(); }
   FontCache& operator=(FontCache&& other) noexcept;
 
-  HFONT Get(const TFont& font, int dpi);
+  // quality is CreateFont's: how the font's edges are smoothed.
+  HFONT Get(const TFont& font, int dpi, BYTE quality = DEFAULT_QUALITY);
 
  private:
-  std::map<std::pair<std::wstring, int>, HFONT> fonts_;
+  std::map<std::tuple<std::wstring, int, BYTE>, HFONT> fonts_;
 };

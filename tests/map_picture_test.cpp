@@ -1,13 +1,8 @@
-// The picture of the road network in pixels, at the desktop's scale (QT_SCALE_FACTOR, 1 when
-// unset): probes at points computed from the layout find each leg of the route written here in the
-// route's colour and thick, every other connection not, the route's first and last roads filled
-// with it, and the road selected in the tree with its halo. No picture is compared whole: fonts
-// and toolkits draw a few per cent of pixels differently.
-#include <QAbstractScrollArea>
-#include <QImage>
-#include <QPixmap>
-#include <QTest>
-#include <QWheelEvent>
+// The picture of the road network in pixels, at the desktop's scale (on Linux QT_SCALE_FACTOR, on
+// Windows the session's DPI; 1 when unset): probes at points computed from the layout find each
+// leg of the route written here in the route's colour and thick, every other connection not, the
+// route's first and last roads filled with it, and the road selected in the tree with its halo. No
+// picture is compared whole: fonts and toolkits draw a few per cent of pixels differently.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -17,31 +12,19 @@
 #include <vector>
 
 #include "map_painter.h"
-#include "native.h"
+#include "map_picture.h"
 #include "window_user.h"
 
 namespace {
 
-double DesktopScale() {
-  bool ok = false;
-  const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-  return ok ? scale : 1.0;
-}
-
-QAbstractScrollArea* AreaOf(TForm2& map) {
-  return static_cast<QAbstractScrollArea*>(WidgetOf(*map.PaintBox1));
-}
-
 // The route's colour, or a pixel at least three quarters of it: red well above green and blue.
-bool LooksLikeTheRoute(const QColor& colour) {
-  return colour.red() - colour.green() > 100 && colour.red() - colour.blue() > 100;
+bool LooksLikeTheRoute(const Rgb& colour) {
+  return colour.red - colour.green > 100 && colour.red - colour.blue > 100;
 }
 
-bool LooksLikeTheMark(const QColor& colour) {
-  return colour.blue() - colour.red() > 100 && colour.blue() - colour.green() > 50;
+bool LooksLikeTheMark(const Rgb& colour) {
+  return colour.blue - colour.red > 100 && colour.blue - colour.green > 50;
 }
-
-std::string Describe(const QColor& colour) { return colour.name().toStdString(); }
 
 double DistanceToSegment(MapPoint point, MapPoint a, MapPoint b) {
   const double dx = b.x - a.x;
@@ -97,19 +80,6 @@ class MapPictureTest : public WindowTest {
     ShowOnScreen(*form->Form2);
     return *form->Form2;
   }
-
-  QImage Picture(TForm2& map) {
-    const QImage picture = AreaOf(map)->viewport()->grab().toImage();
-    EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), DesktopScale());
-    return picture;
-  }
-
-  // The device pixel under a point of the client.
-  static QColor PixelAt(const QImage& picture, MapPoint client) {
-    const double scale = picture.devicePixelRatio();
-    return picture.pixelColor(static_cast<int>(std::floor(client.x * scale)),
-                              static_cast<int>(std::floor(client.y * scale)));
-  }
 };
 
 const std::vector<PictureCase> kPictureCases = {
@@ -163,7 +133,7 @@ TEST_F(MapPictureTest, DrawsTheRouteItsLegsAndItsEndsAndNothingElseInItsColour) 
     ShowOnScreen(*form);
     TForm2& map = OpenMap();
     row.commands(*this);
-    const QImage picture = Picture(map);
+    const std::unique_ptr<MapPicture> picture = PictureOf(map);
     const MapLayout& layout = map.Layout();
     const MapViewport view = map.Viewport();
 
@@ -188,9 +158,9 @@ TEST_F(MapPictureTest, DrawsTheRouteItsLegsAndItsEndsAndNothingElseInItsColour) 
         for (const MapPoint& point : points) {
           if (NearAnotherCurve(layout, view, connection, point)) continue;
           ++probes;
-          const QColor pixel = PixelAt(picture, point);
+          const Rgb pixel = picture->At(point);
           EXPECT_EQ(LooksLikeTheRoute(pixel), on_route)
-              << Describe(pixel) << " at " << point.x << ", " << point.y;
+              << pixel.Describe() << " at " << point.x << ", " << point.y;
         }
       }
       EXPECT_GT(probes, 0u) << "no stretch long enough to probe";
@@ -205,12 +175,12 @@ TEST_F(MapPictureTest, DrawsTheRouteItsLegsAndItsEndsAndNothingElseInItsColour) 
       const bool end = (row.start != nullptr && road.road->name == row.start) ||
                        (row.end != nullptr && road.road->name == row.end);
       const double middle = road.box.y + road.box.height / 2;
-      const QColor inside = PixelAt(picture, view.ToClient({road.box.x + pad, middle}));
-      EXPECT_EQ(LooksLikeTheRoute(inside), end) << "inside " << Describe(inside);
+      const Rgb inside = picture->At(view.ToClient({road.box.x + pad, middle}));
+      EXPECT_EQ(LooksLikeTheRoute(inside), end) << "inside " << inside.Describe();
       bool on_route = end;
       for (const Leg& leg : row.route) on_route = on_route || std::get<1>(leg) == road.road->name;
-      const QColor frame = PixelAt(picture, view.ToClient({road.box.x, middle}));
-      EXPECT_EQ(LooksLikeTheRoute(frame), on_route) << "frame " << Describe(frame);
+      const Rgb frame = picture->At(view.ToClient({road.box.x, middle}));
+      EXPECT_EQ(LooksLikeTheRoute(frame), on_route) << "frame " << frame.Describe();
     }
   }
 }
@@ -223,46 +193,44 @@ TEST_F(MapPictureTest, HalosTheRoadSelectedInTheTree) {
   PressKey(Key::kDown);
   const std::size_t selected = 2;
   ASSERT_EQ(map.TreeView1->Selected(), map.ItemOfRoad(selected));
-  const QImage picture = Picture(map);
+  const std::unique_ptr<MapPicture> picture = PictureOf(map);
   const MapViewport view = map.Viewport();
   for (std::size_t r = 0; r < map.Layout().roads.size(); ++r) {
     const MapRect& box = map.Layout().roads[r].box;
     SCOPED_TRACE(map.Layout().roads[r].road->name);
     // Just above the box, clear of its frame and of the halo of the box above it.
     const MapPoint above = view.ToClient({box.x + box.width / 2, box.y});
-    const QColor pixel = PixelAt(picture, {above.x, above.y - 2});
-    EXPECT_EQ(LooksLikeTheMark(pixel), r == selected) << Describe(pixel);
+    const Rgb pixel = picture->At({above.x, above.y - 2});
+    EXPECT_EQ(LooksLikeTheMark(pixel), r == selected) << pixel.Describe();
   }
 }
 
 // Ctrl and the wheel zoom about the pointer; the wheel alone scrolls.
 TEST_F(MapPictureTest, CtrlAndTheWheelZoomAboutThePointer) {
   TForm2& map = OpenMap();
-  QWidget* viewport = AreaOf(map)->viewport();
-  const auto turn = [viewport](QPointF at, QPoint delta, Qt::KeyboardModifiers modifiers) {
-    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewport, &wheel);
-  };
+  TPaintBox& picture = *map.PaintBox1;
   const MapRect& box = map.Layout().roads[1].box;
   const MapPoint road = map.Viewport().ToClient({box.x + box.width / 2, box.y + box.height / 2});
-  const QPointF at(road.x, road.y);
-  turn(at, QPoint(0, 240), Qt::ControlModifier);
+  const TPointF at{road.x, road.y};
+  const double height = map.Viewport().height;
+  TurnWheel(picture, at, 240, kControl);
   EXPECT_NEAR(map.Viewport().zoom, kZoomStep * kZoomStep, 1e-9);
   const MapPoint after = map.Viewport().ToClient({box.x + box.width / 2, box.y + box.height / 2});
   EXPECT_NEAR(after.x, road.x, 1);
-  EXPECT_NEAR(after.y, road.y, 1);
-  turn(at, QPoint(0, -120), Qt::ControlModifier);
+  // Up and down, the low picture stands in the middle of the client, which the scroll bar that the
+  // zoom brings makes lower (at once on Windows): the road moves up by half of what it lost.
+  EXPECT_NEAR(after.y, road.y - (height - map.Viewport().height) / 2, 1);
+  TurnWheel(picture, at, -120, kControl);
   EXPECT_NEAR(map.Viewport().zoom, kZoomStep, 1e-9);
 
   // The built-in network is wide and low: zoomed in, it scrolls sideways, as a tilted wheel does.
   for (int notch = 0; notch < 20 && map.Viewport().ContentWidth() < map.Viewport().width + 100;
        ++notch) {
-    turn(at, QPoint(0, 120), Qt::ControlModifier);
+    TurnWheel(picture, at, 120, kControl);
   }
   ASSERT_GT(map.Viewport().ContentWidth(), map.Viewport().width + 100);
   const MapViewport zoomed = map.Viewport();
-  turn(at, QPoint(-120, 0), Qt::NoModifier);
+  TurnWheel(picture, at, 120, kNoModifier, true);
   EXPECT_DOUBLE_EQ(map.Viewport().zoom, zoomed.zoom);
   EXPECT_GT(map.Viewport().scroll_x, zoomed.scroll_x);
 }
