@@ -14,6 +14,11 @@
 // Before the application starts: windows are drawn where no one sees them, where the side can.
 void DrawOffscreen();
 
+// Whether the side's memo lays the route's one paragraph out in a time that grows with the square
+// of its length, as Wine's edit control does (13 s at 10,000 roads of a chain), for the program and
+// the bare memo alike.
+extern const bool kSlowRouteLayout;
+
 // Makes the form's window the active one, as a window is while its user works in it, and lets it
 // draw what that changes. The program and the bare toolkit each get their turn active, since the
 // focused field of an active window is drawn differently.

@@ -242,10 +242,9 @@ void Measure(benchmark::State& state, const Steps& steps) {
   state.counters[RatioReporter::kRatio] = bare > 0 ? program / bare : 0;
 }
 
-// How many pairs of steps a repetition takes: a number of its own, or as many as fill a time of
-// the program's steps. A show takes from a tenth of a millisecond to seconds, as long as the
-// side's memo takes to lay out the route's one paragraph: Wine's edit control lays it out in a
-// time that grows with the square of its length, 17 s at 10,000 roads.
+// How many pairs of steps a repetition takes: a number of its own, or, for a show on a side whose
+// memo lays the route out slowly (kSlowRouteLayout), as many as fill a time of the program's
+// steps, at least one.
 enum class Pairs { kCounted, kTimed };
 constexpr int kPairsBuiltIn = 200;
 constexpr int kPairs = 50;
@@ -260,7 +259,7 @@ struct Command {
 const Command kCommands[] = {
     {"start_selection", StartSelection, Pairs::kCounted},
     {"destination_selection", DestinationSelection, Pairs::kCounted},
-    {"show", Show, Pairs::kTimed},
+    {"show", Show, kSlowRouteLayout ? Pairs::kTimed : Pairs::kCounted},
     {"add_road", AddNewRoad, Pairs::kCounted},
 };
 

@@ -43,6 +43,8 @@ void ActivateWindow(QWidget& window) {
 
 void DrawOffscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
+const bool kSlowRouteLayout = false;
+
 void Activate(TForm& form) { ActivateWindow(*WidgetOf(form)); }
 
 // Made in the form's order, so that the focus is on the same field as in the form.

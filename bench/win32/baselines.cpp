@@ -78,6 +78,8 @@ void ActivateWindow(HWND window) {
 
 void DrawOffscreen() {}
 
+const bool kSlowRouteLayout = true;
+
 void Activate(TForm& form) { ActivateWindow(WindowOf(form)); }
 
 struct BareWindow::Native {
