@@ -7,7 +7,8 @@ WARNINGS_AS_ERRORS ?= OFF
 
 .PHONY: all build build-tests test test-desktop test-desktop-stress test-long test-sanitize fuzz \
   benchmarks bench run screenshot package test-package windows windows-tests test-windows \
-  screenshot-windows package-windows test-fresh format format-check clean
+  screenshot-windows package-windows benchmarks-windows bench-windows test-fresh format \
+  format-check clean
 
 all: build
 
@@ -131,6 +132,25 @@ screenshot-windows: windows-tests
 	  $(WINDOWS_DIR)/tools/map_window_after_search.exe $(WINDOWS_DIR)/map-windows.png
 	ROADROUTE_WINE_DPI=144 WINDOW_TITLE=路網圖 tests/wine/screenshot $(WINDOWS_DIR) \
 	  $(WINDOWS_DIR)/tools/map_window_after_search.exe $(WINDOWS_DIR)/map-windows@144dpi.png
+
+# The Windows side's benchmarks, cross-built into $(WINDOWS_DIR) beside the program as it ships,
+# with Google Benchmark built from Debian's source package (scripts/benchmark-source), and the
+# start-up probe built for this machine; `make bench-windows` runs them under Wine in a private
+# session and prints their tables.
+WINDOWS_PROBE = $(WINDOWS_DIR)/host/startup_probe
+benchmarks-windows:
+	@scripts/install-deps windows_bench
+	@scripts/benchmark-source $(WINDOWS_DIR)/google-benchmark
+	@$(WINDOWS_CONFIGURE) -DBUILD_BENCHMARKS=ON
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target benchmarks
+	@$(MAKE) --no-print-directory $(WINDOWS_PROBE)
+
+$(WINDOWS_PROBE): bench/startup/startup_probe.cpp
+	@mkdir -p $(@D)
+	$(CXX) -std=c++20 -O2 -Wall -Wextra -Wpedantic -o $@ $< $$(pkg-config --cflags --libs xcb xcb-damage)
+
+bench-windows: benchmarks-windows
+	bench/run-windows $(WINDOWS_DIR) $(WINDOWS_PROBE)
 
 # The benchmarks, built for speed in a directory of their own; `make bench` also prints their tables.
 BENCH_DIR ?= build-bench

@@ -1,10 +1,9 @@
-// The road network's window through its real widgets on Qt's offscreen platform: opening it
-// (created, laid out, its tree filled and its picture first painted) and painting its picture, on
-// the built-in network and on generated ones of growing size with the route to their deepest road.
+// The road network's window through its real controls, off the screen where the side can: opening
+// it (created, laid out, its tree filled and its picture first painted) and painting its picture,
+// on the built-in network and on generated ones of growing size with the route to their deepest
+// road.
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
-#include <QtGlobal>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "Unit2.h"
 #include "application.h"
 #include "application_settings.h"
+#include "baselines.h"
 #include "generated_networks.h"
 #include "walks.h"
 #include "window_actions.h"
@@ -161,7 +161,7 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  DrawOffscreen();
   TApplication application(argc, argv);
   ApplyProgramSettings(application);
   Application->Initialize();

@@ -1,7 +1,7 @@
-// What each command costs as the user sees it, through the real window on Qt's offscreen platform:
-// the handler, the network work and the widgets it fills, with the events that follow it. Beside
-// each, step for step, the bare toolkit doing the same visible work in a window of its own, and
-// the ratio of the two, which the output ends with.
+// What each command costs as the user sees it, through the real window (on Qt's offscreen
+// platform, or the native controls under Wine): the handler, the network work and the controls it
+// fills, with the events that follow it. Beside each, step for step, the bare toolkit doing the
+// same visible work in a window of its own, and the ratio of the two, which the output ends with.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,6 +78,7 @@ int FarDestination(WindowSubject& subject) {
 
 // What the program shows on a subject, read from its window once, for the bare window to show.
 struct Shown {
+  AnsiString start;                      // the start selection's
   std::vector<AnsiString> destinations;  // of the start selection
   int destination = -1;                  // the far destination's entry
   AnsiString route;
@@ -88,6 +89,7 @@ Shown ReadShown(WindowSubject& subject) {
   TForm1& form = *subject.form;
   Shown shown;
   Pick(*form.ComboBox1, 0);
+  shown.start = form.ComboBox1->Text();
   shown.destinations = ReadRoadList(form.RoadNetwork().RoadList);
   shown.destination = FarDestination(subject);
   Pick(*form.ComboBox2, shown.destination);
@@ -99,15 +101,19 @@ Shown ReadShown(WindowSubject& subject) {
 }
 
 struct BareSubject {
-  BareWindow window;
+  BareSubject(Shown shown, const AnsiString& deepest)
+      : shown(std::move(shown)), deepest(deepest), window(this->shown.start) {}
+
   Shown shown;
   AnsiString deepest;
+  BareWindow window;
 };
 
 using Size = std::pair<Shape, int>;
 
 // The windows of one size at a time, as a user has one window: a benchmark's measurements do not
-// depend on how many windows the benchmarks before it left. main closes them while Qt is whole.
+// depend on how many windows the benchmarks before it left. main closes them while the toolkit is
+// whole.
 struct Windows {
   Size size{Shape::kChain, -1};
   std::unique_ptr<BareSubject> bare;
@@ -127,9 +133,8 @@ Windows& WindowsOf(Size size) {
     ProcessEvents();  // the closed windows' deferred deletions
     windows.size = size;
     windows.program = NewSubject(size.first, size.second);
-    windows.bare = std::make_unique<BareSubject>();
-    windows.bare->shown = ReadShown(*windows.program);
-    windows.bare->deepest = windows.program->deepest;
+    windows.bare =
+        std::make_unique<BareSubject>(ReadShown(*windows.program), windows.program->deepest);
     ProcessEvents();
   }
   return windows;
@@ -161,7 +166,7 @@ Steps StartSelection(Size size) {
   TForm1& form = *Subject(size).form;
   BareSubject& bare = Bare(size);
   return {[&form] { Pick(*form.ComboBox1, 0); },
-          [&bare] { bare.window.ListDestinations(bare.shown.destinations); }, &form, &bare.window};
+          [&bare] { bare.window.SelectStart(bare.shown.destinations); }, &form, &bare.window};
 }
 
 Steps DestinationSelection(Size size) {
@@ -170,7 +175,7 @@ Steps DestinationSelection(Size size) {
   Pick(*form.ComboBox1, 0);
   const int far = FarDestination(subject);
   BareSubject& bare = Bare(size);
-  bare.window.ListDestinations(bare.shown.destinations);
+  bare.window.SelectStart(bare.shown.destinations);
   return {[&form, far] { Pick(*form.ComboBox2, far); },
           [&bare] { bare.window.ChooseDestination(bare.shown.destination); }, &form, &bare.window};
 }
@@ -187,7 +192,7 @@ Steps Show(Size size) {
           &bare.window};
 }
 
-// Every step adds one more road after the last: the network grows by the 50 iterations at most.
+// Every step adds one more road after the last: the network grows by the pairs of a repetition.
 Steps AddNewRoad(Size size) {
   WindowSubject& subject = FreshSubject(size);
   TForm1& form = *subject.form;
@@ -214,16 +219,16 @@ double SecondsOf(const std::function<void()>& step, const std::function<void()>&
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-// The program's step and the bare one take turns, each going first every other iteration, so that
-// whatever the machine does meanwhile falls on both alike; each in its window made active first,
-// untimed. The benchmark's time is the program's; its counters are the bare toolkit's time and the
-// ratio of the two.
+// The program's step and the bare one take turns, each going first every other iteration, from
+// one repetition to the next too, so that whatever the machine does meanwhile falls on both alike;
+// each in its window made active first, untimed. The benchmark's time is the program's; its
+// counters are the bare toolkit's time and the ratio of the two.
 void Measure(benchmark::State& state, const Steps& steps) {
   const std::function<void()> activate_program = [&steps] { Activate(*steps.form); };
   const std::function<void()> activate_bare = [&steps] { steps.bare_window->Activate(); };
   double program = 0;
   double bare = 0;
-  bool program_first = true;
+  static bool program_first = true;
   for (auto _ : state) {
     double program_step = 0;
     if (program_first) program_step = SecondsOf(steps.program, activate_program);
@@ -237,43 +242,61 @@ void Measure(benchmark::State& state, const Steps& steps) {
   state.counters[RatioReporter::kRatio] = bare > 0 ? program / bare : 0;
 }
 
+// How many pairs of steps a repetition takes: a number of its own, or, for a show on a side whose
+// memo lays the route out slowly (kSlowRouteLayout), as many as fill a time of the program's
+// steps, at least one.
+enum class Pairs { kCounted, kTimed };
+constexpr int kPairsBuiltIn = 200;
+constexpr int kPairs = 50;
+constexpr double kPairsSeconds = 0.2;
+
 struct Command {
   const char* name;
   Steps (*steps)(Size);
+  Pairs pairs;
 };
 
 const Command kCommands[] = {
-    {"start_selection", StartSelection},
-    {"destination_selection", DestinationSelection},
-    {"show", Show},
-    {"add_road", AddNewRoad},
+    {"start_selection", StartSelection, Pairs::kCounted},
+    {"destination_selection", DestinationSelection, Pairs::kCounted},
+    {"show", Show, kSlowRouteLayout ? Pairs::kTimed : Pairs::kCounted},
+    {"add_road", AddNewRoad, Pairs::kCounted},
 };
+
+void SetPairs(benchmark::internal::Benchmark& benchmark, Pairs pairs, int counted) {
+  if (pairs == Pairs::kCounted) {
+    benchmark.Iterations(counted);
+  } else {
+    benchmark.MinTime(kPairsSeconds);
+  }
+}
 
 const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered};
 
 void Register() {
   for (const Command& command : kCommands) {
     const std::string prefix = std::string(command.name) + "/";
-    benchmark::RegisterBenchmark((prefix + "built_in").c_str(),
-                                 [steps = command.steps](benchmark::State& state) {
-                                   Measure(state, steps({Shape::kChain, 0}));
-                                 })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(200);
+    SetPairs(*benchmark::RegisterBenchmark((prefix + "built_in").c_str(),
+                                           [steps = command.steps](benchmark::State& state) {
+                                             Measure(state, steps({Shape::kChain, 0}));
+                                           })
+                  ->UseManualTime()
+                  ->Unit(benchmark::kMillisecond),
+             command.pairs, kPairsBuiltIn);
     for (const Shape shape : kShapes) {
-      benchmark::RegisterBenchmark((prefix + ShapeName(shape)).c_str(),
-                                   [steps = command.steps, shape](benchmark::State& state) {
-                                     const int roads = static_cast<int>(state.range(0));
-                                     Measure(state, steps({shape, roads}));
-                                     state.SetComplexityN(roads);
-                                   })
-          ->RangeMultiplier(10)
-          ->Range(100, 10000)
-          ->Complexity(benchmark::oN)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(50);
+      SetPairs(
+          *benchmark::RegisterBenchmark((prefix + ShapeName(shape)).c_str(),
+                                        [steps = command.steps, shape](benchmark::State& state) {
+                                          const int roads = static_cast<int>(state.range(0));
+                                          Measure(state, steps({shape, roads}));
+                                          state.SetComplexityN(roads);
+                                        })
+               ->RangeMultiplier(10)
+               ->Range(100, 10000)
+               ->Complexity(benchmark::oN)
+               ->UseManualTime()
+               ->Unit(benchmark::kMillisecond),
+          command.pairs, kPairs);
     }
   }
 }

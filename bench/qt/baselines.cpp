@@ -43,6 +43,8 @@ void ActivateWindow(QWidget& window) {
 
 void DrawOffscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
+const bool kSlowRouteLayout = false;
+
 void Activate(TForm& form) { ActivateWindow(*WidgetOf(form)); }
 
 // Made in the form's order, so that the focus is on the same field as in the form.
@@ -53,19 +55,23 @@ struct BareWindow::Native {
   QLineEdit* distance = Place<QLineEdit>(window, 520, 432, 121, 21);
   QPushButton* button = Place<QPushButton>(window, 664, 432, 97, 25);
   QPlainTextEdit* memo = Place<QPlainTextEdit>(window, 328, 168, 289, 201);
+  QComboBox* start = Place<QComboBox>(window, 152, 16, 145, 28);
   QComboBox* box = Place<QComboBox>(window, 376, 16, 145, 28);
   QLineEdit* total = Place<QLineEdit>(window, 328, 120, 121, 21);
 };
 
-BareWindow::BareWindow() : native_(std::make_unique<Native>()) {
+BareWindow::BareWindow(const AnsiString& start) : native_(std::make_unique<Native>()) {
   Native& bare = *native_;
   bare.window.move(191, 105);
   bare.window.resize(808, 569);
   bare.memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   bare.memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   bare.total->setReadOnly(true);
-  bare.box->setEditable(true);
-  bare.box->setFont(Font16());
+  for (QComboBox* box : {bare.start, bare.box}) {
+    box->setEditable(true);
+    box->setFont(Font16());
+  }
+  bare.start->addItem(Text(start));  // and shown, as the program's start box shows it
   bare.button->setFont(Font16());
   bare.button->setText(QStringLiteral("新增道路"));
   bare.window.show();
@@ -82,10 +88,12 @@ void BareWindow::ShowRoute(const AnsiString& route, const AnsiString& total) {
   native_->total->setText(Text(total));
 }
 
-void BareWindow::ListDestinations(const std::vector<AnsiString>& names) {
+// Choosing the entry that the box shows already changes nothing, in the program's box as here.
+void BareWindow::SelectStart(const std::vector<AnsiString>& destinations) {
+  native_->start->setCurrentIndex(0);
   QStringList entries;
-  entries.reserve(static_cast<qsizetype>(names.size()));
-  for (const AnsiString& name : names) entries.append(Text(name));
+  entries.reserve(static_cast<qsizetype>(destinations.size()));
+  for (const AnsiString& name : destinations) entries.append(Text(name));
   native_->box->clear();
   native_->box->addItems(entries);
   native_->box->setCurrentIndex(-1);  // Qt shows the first entry; the program's box shows none

@@ -1,6 +1,7 @@
 // Starts a program on the X server named by DISPLAY, waits for its window, and prints one line:
 //   milliseconds to the window being mapped, milliseconds to its first paint, peak memory in KiB
-// (VmHWM, read right after that paint), then kills the program.
+// (VmHWM, read right after that paint), then kills the program. The program's window is the one
+// whose _NET_WM_PID is the program's process, mapped on its own or in a window manager's frame.
 // Usage: startup_probe PROGRAM [ARGUMENTS...]
 #include <poll.h>
 #include <signal.h>
@@ -120,6 +121,21 @@ class Display {
     return damage.drawable == window && static_cast<std::uint16_t>(event.sequence - since) < 0x8000;
   }
 
+  // The window itself when it is the program's, else its descendant that is: a window manager
+  // maps the frame it put the program's window in, not the program's window.
+  std::optional<xcb_window_t> ProgramWindow(xcb_window_t window, pid_t pid, int depth = 3) const {
+    if (PidOf(window) == pid) return window;
+    if (depth == 0) return std::nullopt;
+    Owned<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    if (!tree) return std::nullopt;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+      if (const auto found = ProgramWindow(children[i], pid, depth - 1)) return found;
+    }
+    return std::nullopt;
+  }
+
   std::optional<pid_t> PidOf(xcb_window_t window) const {
     Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, window, pid_atom_, XCB_ATOM_CARDINAL, 0, 1),
@@ -185,10 +201,10 @@ void Measure(char** program) {
       const Clock::time_point now = Clock::now();
       const xcb_window_t window =
           reinterpret_cast<const xcb_map_notify_event_t*>(event.get())->window;
-      if (display.PidOf(window) == child.Pid()) {
+      if (const auto program = display.ProgramWindow(window, child.Pid())) {
         mapped = now;
-        shown = window;
-        shown_since = display.RestartDrawing(window);
+        shown = *program;
+        shown_since = display.RestartDrawing(*program);
       }
     } else if (shown != XCB_NONE && display.IsDrawing(*event, shown, shown_since)) {
       const Clock::time_point painted = Clock::now();

@@ -42,7 +42,8 @@ add_custom_command(OUTPUT ${windows_stage}/roadroute.ico
 
 set(windows_files ${windows_stage}/roadroute.exe ${windows_stage}/README.txt
   ${windows_stage}/LICENSE.txt)
-# NSIS's warnings are errors where the compilers' are.
+# NSIS's warnings are errors where the compilers' are; where they are not, the switch is no
+# argument at all (COMMAND_EXPAND_LISTS), not an empty one, which makensis takes for its script.
 add_custom_command(OUTPUT ${windows_installer}
   COMMAND makensis -V2 $<$<BOOL:${CMAKE_COMPILE_WARNING_AS_ERROR}>:-WX> -INPUTCHARSET UTF8
     -DVERSION=${PROJECT_VERSION} -DVERSION4=${windows_version4}
@@ -50,7 +51,7 @@ add_custom_command(OUTPUT ${windows_installer}
     -DICON=${windows_stage}/roadroute.ico
     -DOUTFILE=${windows_installer} ${CMAKE_CURRENT_LIST_DIR}/roadroute.nsi
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/roadroute.nsi ${windows_files} ${windows_stage}/roadroute.ico
-  VERBATIM)
+  VERBATIM COMMAND_EXPAND_LISTS)
 add_custom_command(OUTPUT ${windows_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${windows_zip}
   COMMAND zip -q -X -j ${windows_zip} ${windows_files}

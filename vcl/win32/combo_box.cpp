@@ -88,17 +88,23 @@ void ComboNative::Layout() {
 }
 
 // Up in a closed box that shows no entry yet has no entry to move to; Windows would choose the
-// first entry, as Down does.
-LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                           DWORD_PTR) {
+// first entry, as Down does. The field's own procedure is kept in its user data rather than in
+// comctl32's subclass chain, which is looked up in a window property on every message: a call to
+// the server under Wine, and the box sends its field several messages for each change.
+LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_KEYDOWN && wparam == VK_UP) {
     HWND box = GetParent(field);
     if (!SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) && SendMessageW(box, CB_GETCURSEL, 0, 0) < 0) {
       return 0;
     }
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(field, FieldProc, id);
-  return DefSubclassProc(field, message, wparam, lparam);
+  const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(field, GWLP_USERDATA));
+  return CallWindowProcW(own, field, message, wparam, lparam);
+}
+
+void HandleKeysOf(HWND field) {
+  SetWindowLongPtrW(field, GWLP_USERDATA, GetWindowLongPtrW(field, GWLP_WNDPROC));
+  SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc));
 }
 
 void ComboNative::Want(Pending pending) {
@@ -168,7 +174,11 @@ class ComboItems : public TStrings {
     SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
     for (const AnsiString& text : texts) Add(text);
     SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(box_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    // Only the list shows its entries: the field and the button are as they were.
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(box_, &parts);
+    RedrawWindow(parts.hwndList, nullptr, nullptr, RDW_INVALIDATE);
   }
 
  private:
@@ -187,7 +197,7 @@ TComboBox::TComboBox(TForm& form, const AnsiString& name)
   COMBOBOXINFO parts{};
   parts.cbSize = sizeof parts;
   GetComboBoxInfo(box, &parts);
-  SetWindowSubclass(parts.hwndItem, FieldProc, 0, 0);
+  HandleKeysOf(parts.hwndItem);
 }
 
 AnsiString TComboBox::Text() const { return TextOf(WindowOf(*this)); }

@@ -72,14 +72,20 @@ int NumberOf(HWND tree, HTREEITEM item) {
   return static_cast<int>(data.lParam);
 }
 
+// The tree view class's own procedure, which TreeProc hands the messages on to. TreeProc takes its
+// place in the tree's window rather than joining comctl32's subclass chain, which is looked up in a
+// window property on every message: a call to the server under Wine, for each of the thousands of
+// items a network fills the tree with.
+WNDPROC tree_class_proc = nullptr;
+
+TTreeView& TreeAt(HWND window) { return *static_cast<TTreeView*>(ControlAt(window)); }
+
 // OnKeyDown sees each key before the tree does. Enter reaches the tree past the dialog manager,
 // which would take it for the default button.
-LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                          DWORD_PTR data) {
-  auto& tree = *reinterpret_cast<TTreeView*>(data);
+LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_GETDLGCODE: {
-      const LRESULT wants = DefSubclassProc(window, message, wparam, lparam);
+      const LRESULT wants = CallWindowProcW(tree_class_proc, window, message, wparam, lparam);
       const auto* key = reinterpret_cast<const MSG*>(lparam);
       if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
         return wants | DLGC_WANTMESSAGE;
@@ -87,20 +93,17 @@ LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       return wants;
     }
     case WM_KEYDOWN:
-      if (tree.OnKeyDown) {
+      if (TTreeView& tree = TreeAt(window); tree.OnKeyDown) {
         TKey key = static_cast<TKey>(wparam);
         const TShiftState shift = ShiftStateNow();
         Dispatch([&tree, &key, shift] { tree.OnKeyDown(key, shift); });
         if (key == 0) return 0;
       }
       break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(window, TreeProc, id);
-      break;
     default:
       break;
   }
-  return DefSubclassProc(window, message, wparam, lparam);
+  return CallWindowProcW(tree_class_proc, window, message, wparam, lparam);
 }
 
 }  // namespace
@@ -111,7 +114,8 @@ TTreeView::TTreeView(TForm& form, const AnsiString& name)
                    form, WC_TREEVIEWW,
                    TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_TABSTOP,
                    WS_EX_CLIENTEDGE)) {
-  SetWindowSubclass(WindowOf(*this), TreeProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  tree_class_proc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(WindowOf(*this), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TreeProc)));
 }
 
 void TTreeView::Clear() {
