@@ -19,6 +19,10 @@ class TTreeView : public TControl {
 
   // Takes every item away; nothing is selected.
   void Clear();
+  // Between the two, items are added and taken away without the tree being drawn or laid out
+  // anew for each; EndUpdate draws it once.
+  void BeginUpdate();
+  void EndUpdate();
   // A new item after the last one at the top level, or after the parent's last child.
   int Add(const AnsiString& text) { return Append(kNoItem, text); }
   int AddChild(int parent, const AnsiString& text) { return Append(parent, text); }

@@ -186,6 +186,7 @@ MapViewport TForm2::Viewport() const {
 
 // A road item, then its connections' items, road by road.
 void TForm2::FillTree() {
+  TreeView1->BeginUpdate();
   TreeView1->Clear();
   entries_.clear();
   road_items_.assign(layout_.roads.size(), TTreeView::kNoItem);
@@ -206,6 +207,7 @@ void TForm2::FillTree() {
       entries_.push_back({r, by_road[i]});
     }
   }
+  TreeView1->EndUpdate();
 }
 
 void TForm2::ShowView(const MapViewport& viewport) {

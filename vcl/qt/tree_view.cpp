@@ -78,6 +78,10 @@ TTreeView::TTreeView(TForm& form, const AnsiString& name)
   TreeOf(*this)->Attach(*this);
 }
 
+void TTreeView::BeginUpdate() { TreeOf(*this)->setUpdatesEnabled(false); }
+
+void TTreeView::EndUpdate() { TreeOf(*this)->setUpdatesEnabled(true); }
+
 void TTreeView::Clear() {
   TreeWidget* tree = TreeOf(*this);
   tree->selecting = true;

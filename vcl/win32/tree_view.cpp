@@ -126,6 +126,16 @@ void TTreeView::Clear() {
   items_.clear();
 }
 
+// The tree view works out its scroll bars and what is in view again after every insertion while
+// it may redraw, a walk over all its items each time.
+void TTreeView::BeginUpdate() { SendMessageW(WindowOf(*this), WM_SETREDRAW, FALSE, 0); }
+
+void TTreeView::EndUpdate() {
+  HWND window = WindowOf(*this);
+  SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
 int TTreeView::Append(int parent, const AnsiString& text) {
   TreeNative& tree = TreeOf(*this);
   const std::wstring shown = Wide(text);
