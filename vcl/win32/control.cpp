@@ -2,13 +2,27 @@
 
 #include "native.h"
 
+// A form lays its controls out again as it is built (each place, size and font set on its own), so
+// only what changes is sent on: under Wine each new font and each move is a round trip to the
+// server and a repaint.
 void TControl::Native::Layout() {
   TForm::Native& parent = form.native();
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*this)), TRUE);
+  const HFONT font = parent.FontOf(*this);
+  if (reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)) != font) {
+    // A form not shown yet is drawn whole as it is shown.
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font),
+                 IsWindowVisible(parent.window));
+  }
   const int dpi = parent.dpi;
-  SetWindowPos(window, nullptr, Scaled(bounds.left, dpi), Scaled(bounds.top, dpi),
-               Scaled(bounds.width, dpi), Scaled(bounds.height, dpi),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT placed;
+  GetWindowRect(window, &placed);
+  MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&placed), 2);
+  const RECT wanted{Scaled(bounds.left, dpi), Scaled(bounds.top, dpi),
+                    Scaled(bounds.left, dpi) + Scaled(bounds.width, dpi),
+                    Scaled(bounds.top, dpi) + Scaled(bounds.height, dpi)};
+  if (EqualRect(&placed, &wanted)) return;
+  SetWindowPos(window, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
+               wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TControl::TControl(TForm& owner, const AnsiString& name, std::unique_ptr<Native> native)

@@ -214,16 +214,21 @@ void TForm::Native::ArrangeChildren() {
   for (const TControl* control : controls) {
     if (std::find(order.begin(), order.end(), control) == order.end()) order.push_back(control);
   }
-  HWND after = HWND_TOP;
+  // Arranged again for each label and for the tab order as the form is built: only what moves is
+  // moved, since under Wine each move and each new style is a round trip to the server.
+  HWND after = nullptr;
   bool after_radio = false;
   for (const TControl* control : order) {
     HWND child = WindowOf(*control);
-    SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (GetWindow(child, GW_HWNDPREV) != after) {
+      SetWindowPos(child, after == nullptr ? HWND_TOP : after, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     after = child;
     const bool radio = dynamic_cast<const TRadioButton*>(control) != nullptr;
     const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
-    SetWindowLongPtrW(child, GWL_STYLE,
-                      radio && after_radio ? style & ~WS_GROUP : style | WS_GROUP);
+    const LONG_PTR grouped = radio && after_radio ? style & ~WS_GROUP : style | WS_GROUP;
+    if (grouped != style) SetWindowLongPtrW(child, GWL_STYLE, grouped);
     after_radio = radio;
   }
   PlaceAccessibleWindows(*this);
