@@ -209,7 +209,7 @@ void TComboBox::SetText(const AnsiString& text) {
 
 void TComboBox::SetItemHeight(int height) {
   ComboOf(*this).item_height = height;
-  native().Layout();
+  native().LayoutWhenShown();
 }
 
 void TComboBox::Clear() {

@@ -25,6 +25,11 @@ void TControl::Native::Layout() {
                wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TControl::Native::LayoutWhenShown() {
+  layout_due = !IsWindowVisible(form.native().window);
+  if (!layout_due) Layout();
+}
+
 TControl::TControl(TForm& owner, const AnsiString& name, std::unique_ptr<Native> native)
     : owner_(owner), name_(name), native_(std::move(native)) {
   native_->control = this;
@@ -35,12 +40,12 @@ TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   native_->bounds = {left, top, width, height};
-  native_->Layout();
+  native_->LayoutWhenShown();
 }
 
 void TControl::SetFont(const TFont& font) {
   native_->font = font;
-  native_->Layout();
+  native_->LayoutWhenShown();
 }
 
 void TControl::SetImeName(const AnsiString& ime_name) { native_->ime_name = ime_name; }

@@ -92,12 +92,12 @@ void TLabel::SetAutoSize(bool auto_size) {
 
 void TLabel::Fit() {
   LabelOf(*this).auto_size = auto_size_;
-  native().Layout();
+  native().LayoutWhenShown();
 }
 
 void TLabel::SetFocusControl(TControl& control) {
   LabelOf(*this).focus_control = &control;
-  Owner().native().ArrangeChildren();
+  Owner().native().ArrangeChildrenWhenShown();
 }
 
 AnsiString LabelCaptionOf(const TControl& control) {

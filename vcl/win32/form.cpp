@@ -191,7 +191,23 @@ HFONT TForm::Native::FontOf(const TControl::Native& control) {
 }
 
 void TForm::Native::LayoutControls() {
-  for (TControl* control : controls) control->native().Layout();
+  for (TControl* control : controls) control->native().LayoutWhenShown();
+  PlaceAccessibleWindows(*this);
+}
+
+void TForm::Native::ArrangeChildrenWhenShown() {
+  arrangement_due = !IsWindowVisible(window);
+  if (!arrangement_due) ArrangeChildren();
+}
+
+void TForm::Native::LayOutWhatIsDue() {
+  for (TControl* control : controls) {
+    if (!control->native().layout_due) continue;
+    control->native().layout_due = false;
+    control->native().Layout();
+  }
+  if (arrangement_due) ArrangeChildren();
+  arrangement_due = false;
   PlaceAccessibleWindows(*this);
 }
 
@@ -300,6 +316,7 @@ TForm::~TForm() { ForgetAnnouncements(*this); }
 // that is shown already to the front only when it is put on top of the others first.
 void TForm::Show() {
   HWND window = native_->window;
+  if (!IsWindowVisible(window)) native_->LayOutWhatIsDue();
   ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(window);
@@ -336,7 +353,7 @@ int TForm::ClientHeight() const {
 
 void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
   native_->tab_order.assign(order.begin(), order.end());
-  native_->ArrangeChildren();
+  native_->ArrangeChildrenWhenShown();
 }
 
 void TForm::Announce(const AnsiString& text) { ::Announce(*this, text); }

@@ -39,6 +39,9 @@ struct TControl::Native {
 
   // Gives the window its font and puts it at its place and size, at the form's DPI.
   virtual void Layout();
+  // Layout, or on a form not shown yet once, as it is shown: the form's code sets each place, size
+  // and font on its own, and under Wine each is a round trip to the server.
+  void LayoutWhenShown();
   // A notification the window sent its form (the code of its WM_COMMAND).
   virtual void Notified(WORD code) {
     if (on_notification) on_notification(code);
@@ -57,6 +60,7 @@ struct TControl::Native {
   AnsiString accessible_name;  // what screen readers call the control
   HWND name_label = nullptr;   // a hidden static right before the window, which names it for them
   std::function<void(WORD code)> on_notification;
+  bool layout_due = false;
 };
 
 struct TForm::Native {
@@ -70,6 +74,11 @@ struct TForm::Native {
   // Z-order follows the tab order, each label right before the field it names, so that screen
   // readers name a field by its label; the radio buttons next to each other form one group.
   void ArrangeChildren();
+  // ArrangeChildren, or on a form not shown yet once, as it is shown: each arrangement moves every
+  // child in z-order.
+  void ArrangeChildrenWhenShown();
+  // What was left for the form's showing.
+  void LayOutWhatIsDue();
   HFONT FontOf(const TControl::Native& control);
 
   TForm& owner;
@@ -83,6 +92,7 @@ struct TForm::Native {
   std::vector<AccessibleGroup> groups;
   HWND saved_focus = nullptr;  // while the window is inactive
   bool quits_on_close = false;
+  bool arrangement_due = false;
   int next_id =
       100;  // clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc
 };
