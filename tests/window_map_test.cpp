@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generated_networks.h"
+#include "large_map_fixture.h"
 #include "map_view.h"
 #include "walks.h"
 #include "window_user.h"
@@ -270,42 +271,15 @@ TEST_F(MapWindowTest, ANewRoadKeepsTheTreesSelectionAndThePicturesView) {
   EXPECT_DOUBLE_EQ(after.scroll_y, before.scroll_y);
 }
 
-// The road network's window on its own, showing a network the main window would take long to
-// build through its fields.
-class LargeMapTest : public ::testing::Test {
+// With a check of where the picture centres a road.
+class LargeMapTest : public LargeMapFixture {
  protected:
-  void SetUp() override {
-    Generate(network, Shape::kLayered, 100);
-    ChooseStart(network, network.FirstRoad->name);
-    SearchRoute(network, network.StartRoad, network.roads.back().name);
-    map = MakeForm<TForm2>();
-    map->Show();
-    map->ShowNetwork(network, RouteOfSearch(network));
-    ShowOnScreen(*map);
-    Activate(*map);
-  }
-
-  // Zoomed in by Ctrl and + until the picture scrolls both ways, with room to spare; as far in as
-  // the zoom goes, it does.
-  void ZoomInUntilItScrolls() {
-    FocusByTab(*map->PaintBox1);
-    const auto scrolls = [this] {
-      const MapViewport view = map->Viewport();
-      return view.ContentWidth() >= view.width + 200 && view.ContentHeight() >= view.height + 200;
-    };
-    for (int presses = 0; presses < 30 && !scrolls(); ++presses) PressKey(Key::kPlus, kControl);
-    ASSERT_TRUE(scrolls()) << "Ctrl and + does not zoom in";
-  }
-
   void ExpectCentred(const MapRect& shown) {
     const MapViewport view = map->Viewport();
     const MapPoint at = view.ToClient({shown.x + shown.width / 2, shown.y + shown.height / 2});
     EXPECT_NEAR(at.x, view.width / 2, 1);
     EXPECT_NEAR(at.y, view.height / 2, 1);
   }
-
-  Network network;
-  std::unique_ptr<TForm2> map;
 };
 
 // The road nearest the middle of the layout, which can be centred without running out of content.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "generated_networks.h"
+#include "large_map_fixture.h"
 #include "native.h"
 #include "walks.h"
 #include "wide_text.h"
@@ -243,27 +244,14 @@ TEST_F(MapWindowWin32Test, ScalesAnewAsTheDpiChanges) {
   EXPECT_EQ(pixel, RGB(255, 255, 255));
 }
 
-// The road network's window on a network that scrolls both ways once zoomed in.
-class MapScrollTest : public ::testing::Test {
+// With its scroll bars, as Windows draws them.
+class MapScrollTest : public LargeMapFixture {
  protected:
-  void SetUp() override {
-    Generate(network, Shape::kLayered, 100);
-    ChooseStart(network, network.FirstRoad->name);
-    SearchRoute(network, network.StartRoad, network.roads.back().name);
-    map = MakeForm<TForm2>();
-    map->Show();
-    map->ShowNetwork(network, RouteOfSearch(network));
-    ShowOnScreen(*map);
-  }
-
   HWND Box() const { return WindowOf(*map->PaintBox1); }
   bool Shows(LONG_PTR bar) const { return (GetWindowLongPtrW(Box(), GWL_STYLE) & bar) != 0; }
   std::pair<int, int> Scroll() const {
     return {map->PaintBox1->ScrollX(), map->PaintBox1->ScrollY()};
   }
-
-  Network network;
-  std::unique_ptr<TForm2> map;
 };
 
 int WheelLines() {
@@ -290,14 +278,8 @@ void ClickFarArrow(HWND window, LONG bar) {
 TEST_F(MapScrollTest, TheScrollBarsComeWithTheContentAndScrollIt) {
   EXPECT_FALSE(Shows(WS_HSCROLL)) << "a bar beside a picture that fits";
   EXPECT_FALSE(Shows(WS_VSCROLL));
-  FocusByTab(*map->PaintBox1);
   // With room to scroll by a few notches of the wheel both ways.
-  const auto roomy = [this] {
-    const MapViewport view = map->Viewport();
-    return view.ContentWidth() >= view.width + 400 && view.ContentHeight() >= view.height + 400;
-  };
-  for (int presses = 0; presses < 30 && !roomy(); ++presses) PressKey(Key::kPlus, kControl);
-  ASSERT_TRUE(roomy()) << "Ctrl and + does not zoom in";
+  ASSERT_NO_FATAL_FAILURE(ZoomInUntilItScrolls(400));
   EXPECT_TRUE(Shows(WS_HSCROLL) && Shows(WS_VSCROLL));
   const MapViewport view = map->Viewport();
   const int dpi = map->native().dpi;
