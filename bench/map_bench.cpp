@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "every_network.h"
 #include "generated_networks.h"
 #include "map_view.h"
 #include "network_map.h"
@@ -39,25 +40,7 @@ void SearchDeepest(Subject& subject, const std::string& deepest) {
   for (const DList& road : network.roads) subject.roads.push_back(&road);
 }
 
-Subject& BuiltIn() {
-  static Subject subject;
-  if (subject.roads.empty()) {
-    BuildNetwork(subject.network, [](const std::string&) {});
-    SearchDeepest(subject, "中山路");
-  }
-  return subject;
-}
-
-// Each network is grown once: growing checks every connection for a cycle.
-Subject& Generated(Shape shape, int roads) {
-  static std::map<std::pair<Shape, int>, std::unique_ptr<Subject>> cache;
-  std::unique_ptr<Subject>& subject = cache[{shape, roads}];
-  if (!subject) {
-    subject = std::make_unique<Subject>();
-    SearchDeepest(*subject, Generate(subject->network, shape, roads).name);
-  }
-  return *subject;
-}
+void Prepare(Subject& subject, DList& deepest) { SearchDeepest(subject, deepest.name); }
 
 const MapMetrics kMetrics{TextWidth, 16};
 
@@ -110,27 +93,9 @@ const Picture kPictures[] = {{"layout/whole", Whole},
                              {"view/index", Index},
                              {"view/find_in_view", FindInView}};
 
-const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered};
-
 void Register() {
   for (const Picture& picture : kPictures) {
-    const std::string prefix = std::string(picture.name) + "/";
-    benchmark::RegisterBenchmark((prefix + "built_in").c_str(), [run = picture.run](
-                                                                    benchmark::State& state) {
-      run(state, BuiltIn());
-    })->Unit(benchmark::kMicrosecond);
-    for (const Shape shape : kShapes) {
-      const auto on_generated = [run = picture.run, shape](benchmark::State& state) {
-        const int roads = static_cast<int>(state.range(0));
-        run(state, Generated(shape, roads));
-        state.SetComplexityN(roads);
-      };
-      benchmark::RegisterBenchmark((prefix + ShapeName(shape)).c_str(), on_generated)
-          ->RangeMultiplier(10)
-          ->Range(100, 10000)
-          ->Complexity(benchmark::oN)
-          ->Unit(benchmark::kMicrosecond);
-    }
+    RegisterOnEveryNetwork(picture.name, picture.run, Prepare, benchmark::kMicrosecond);
   }
 }
 

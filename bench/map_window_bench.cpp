@@ -13,6 +13,7 @@
 #include "application.h"
 #include "application_settings.h"
 #include "baselines.h"
+#include "every_network.h"
 #include "generated_networks.h"
 #include "walks.h"
 #include "window_actions.h"
@@ -28,25 +29,7 @@ void SearchDeepest(Network& network, const std::string& deepest) {
   SearchRoute(network, network.StartRoad, deepest);
 }
 
-Subject& BuiltIn() {
-  static Subject subject;
-  if (subject.network.roads.empty()) {
-    BuildNetwork(subject.network, [](const std::string&) {});
-    SearchDeepest(subject.network, "中山路");
-  }
-  return subject;
-}
-
-// Each network is grown once: growing checks every connection for a cycle.
-Subject& Generated(Shape shape, int roads) {
-  static std::map<std::pair<Shape, int>, std::unique_ptr<Subject>> cache;
-  std::unique_ptr<Subject>& subject = cache[{shape, roads}];
-  if (!subject) {
-    subject = std::make_unique<Subject>();
-    SearchDeepest(subject->network, Generate(subject->network, shape, roads).name);
-  }
-  return *subject;
-}
+void Prepare(Subject& subject, DList& deepest) { SearchDeepest(subject.network, deepest.name); }
 
 // The window with its paints counted, so that a measurement waits for the paint it times.
 struct MapWindow {
@@ -134,27 +117,9 @@ const Measure kMeasures[] = {
     {"map_window/paint_at_own_size", PaintAtOwnSize},
 };
 
-const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered};
-
 void Register() {
   for (const Measure& measure : kMeasures) {
-    const std::string prefix = std::string(measure.name) + "/";
-    benchmark::RegisterBenchmark((prefix + "built_in").c_str(), [run = measure.run](
-                                                                    benchmark::State& state) {
-      run(state, BuiltIn());
-    })->Unit(benchmark::kMillisecond);
-    for (const Shape shape : kShapes) {
-      benchmark::RegisterBenchmark((prefix + ShapeName(shape)).c_str(),
-                                   [run = measure.run, shape](benchmark::State& state) {
-                                     const int roads = static_cast<int>(state.range(0));
-                                     run(state, Generated(shape, roads));
-                                     state.SetComplexityN(roads);
-                                   })
-          ->RangeMultiplier(10)
-          ->Range(100, 10000)
-          ->Complexity(benchmark::oN)
-          ->Unit(benchmark::kMillisecond);
-    }
+    RegisterOnEveryNetwork(measure.name, measure.run, Prepare, benchmark::kMillisecond);
   }
 }
 

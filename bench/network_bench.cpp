@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "add_road.h"
+#include "every_network.h"
 #include "generated_networks.h"
 #include "route_text.h"
 #include "walks.h"
@@ -21,26 +22,7 @@ struct Subject {
   DList* deepest = nullptr;  // the far destination, and the road the add-road command extends
 };
 
-Subject& BuiltIn() {
-  static Subject subject;
-  if (subject.deepest == nullptr) {
-    BuildNetwork(subject.network, [](const std::string&) {});
-    subject.deepest = &subject.network.roads.back();
-  }
-  return subject;
-}
-
-// Each network is grown once: growing checks every connection for a cycle, which makes it far
-// slower than any command. The benchmarks leave its roads and connections as they found them.
-Subject& Generated(Shape shape, int roads) {
-  static std::map<std::pair<Shape, int>, std::unique_ptr<Subject>> cache;
-  std::unique_ptr<Subject>& subject = cache[{shape, roads}];
-  if (!subject) {
-    subject = std::make_unique<Subject>();
-    subject->deepest = &Generate(subject->network, shape, roads);
-  }
-  return *subject;
-}
+void Prepare(Subject& subject, DList& deepest) { subject.deepest = &deepest; }
 
 void StartSelection(benchmark::State& state, Subject& subject) {
   Network& network = subject.network;
@@ -129,28 +111,11 @@ const Command kCommands[] = {
     {"add_road/closing_cycle", AddRoadClosingCycle, false},
 };
 
-const Shape kShapes[] = {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered};
-
 void Register() {
   for (const Command& command : kCommands) {
-    const std::string prefix = std::string(command.name) + "/";
-    const auto on_built_in = [run = command.run](benchmark::State& state) {
-      run(state, BuiltIn());
-    };
-    auto* built_in = benchmark::RegisterBenchmark((prefix + "built_in").c_str(), on_built_in);
-    built_in->Unit(benchmark::kMicrosecond);
-    if (command.manual_time) built_in->UseManualTime();
-
-    for (const Shape shape : kShapes) {
-      const auto on_generated = [run = command.run, shape](benchmark::State& state) {
-        const int roads = static_cast<int>(state.range(0));
-        run(state, Generated(shape, roads));
-        state.SetComplexityN(roads);
-      };
-      auto* sized = benchmark::RegisterBenchmark((prefix + ShapeName(shape)).c_str(), on_generated);
-      sized->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
-      sized->Unit(benchmark::kMicrosecond);
-      if (command.manual_time) sized->UseManualTime();
+    for (benchmark::internal::Benchmark* registered :
+         RegisterOnEveryNetwork(command.name, command.run, Prepare, benchmark::kMicrosecond)) {
+      if (command.manual_time) registered->UseManualTime();
     }
   }
 }
