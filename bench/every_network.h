@@ -52,13 +52,12 @@ std::vector<benchmark::internal::Benchmark*> RegisterOnEveryNetwork(
       [measure, prepare](benchmark::State& state) { measure(state, BuiltInSubject(prepare)); }));
   for (const Shape shape : {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered}) {
     registered.push_back(
-        benchmark::RegisterBenchmark(
-            (name + "/" + ShapeName(shape)).c_str(),
-            [measure, prepare, shape](benchmark::State& state) {
-              const int roads = static_cast<int>(state.range(0));
-              measure(state, GeneratedSubject(shape, roads, prepare));
-              state.SetComplexityN(roads);
-            })
+        benchmark::RegisterBenchmark((name + "/" + ShapeName(shape)).c_str(),
+                                     [measure, prepare, shape](benchmark::State& state) {
+                                       const int roads = static_cast<int>(state.range(0));
+                                       measure(state, GeneratedSubject(shape, roads, prepare));
+                                       state.SetComplexityN(roads);
+                                     })
             ->RangeMultiplier(10)
             ->Range(100, 10000)
             ->Complexity(benchmark::oN));
