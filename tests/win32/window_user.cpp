@@ -178,8 +178,13 @@ void ChooseFromList(TComboBox& box, const AnsiString& entry) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
   GetComboBoxInfo(WindowOf(box), &info);
-  ClickAt(WindowOf(box), CentreOf(WindowOf(box), info.rcButton));
-  ASSERT_TRUE(ListIsOpen(box)) << "a click on the arrow left the list closed";
+  // Under Wine on a busy machine, with the window just brought in front of the road network's
+  // window, the list has been seen closed again right after the click that opened it; a user
+  // then clicks the arrow once more.
+  for (int clicks = 0; clicks < 3 && !ListIsOpen(box); ++clicks) {
+    ASSERT_NO_FATAL_FAILURE(ClickAt(WindowOf(box), CentreOf(WindowOf(box), info.rcButton)));
+  }
+  ASSERT_TRUE(ListIsOpen(box)) << "three clicks on the arrow left the list closed";
   HWND list = info.hwndList;
   SendMessageW(list, LB_SETTOPINDEX, row, 0);
   RECT item;
