@@ -1,16 +1,12 @@
-// What the program's window shows, read from another process as a screen reader or a test would:
-// each control in z-order with what names it, its text and state and its place on the screen, the
-// control with the focus, the message boxes and an open drop-down list. One JSON object on stdout:
-//   {"foreground": true, "focus": 3,
-//    "controls": [{"kind": "edit", "name": "道路1：", "text": "中山路", "checked": false,
-//                  "read_only": false, "rect": [275, 556, 396, 577], "entries": []}, ...],
-//    "boxes": [{"title": "錯誤", "text": "找不到道路「信義路」"}],
-//    "list": {"entries": [{"text": "成功路", "rect": [348, 173, 491, 193]}, ...]}}
-// A field, a memo or a box is named by the static text right before it, as Windows names it; any
-// other control by its own text. "focus" is the index of the control that has the keyboard focus,
-// -1 for none; "list" is null while no list is open.
-// Usage: window_inspector state   (the window of class TForm1 titled Form1)
-//        window_inspector end     (ends the program that has that window, if any)
+// Reads the road-route window from another process, as an outside program such as a screen reader
+// does, and prints it as one JSON object: whether it is in the foreground, the index of the focused
+// control (-1 for none), each visible control in z-order (its kind, its name, its text, whether it
+// is checked or read-only, its rectangle on the screen, a box's entries), the open message boxes
+// (title and text) and the open drop-down list (each entry with its rectangle), or null for none.
+// An edit, a memo or a combo box is named by the static text right before it in z-order, as
+// Windows names such a control; any other control by its own text.
+// Usage: window_inspector state   (prints null when the window is not there)
+//        window_inspector end     (ends the program that owns the window, if any)
 #include <windows.h>
 
 #include <cstdio>
