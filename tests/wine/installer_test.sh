@@ -131,8 +131,16 @@ window_in=$(seconds_since "$phase")
 window_pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = //p')
 window_program=$(tr '\0' '\n' <"/proc/$window_pid/cmdline" | head -n 1)
 [ "$window_program" = "$program_path" ] || fail "the shortcut opened $window_program"
-xdotool key alt+F4
-wait "$opened" || fail "the program did not end on Alt+F4: $(cat "$log")"
+# Under Wine on a busy machine a window reported active has been seen to miss the first Alt+F4;
+# a user presses it again.
+presses=0
+while kill -0 "$opened" 2>/dev/null && [ $presses -lt 3 ]; do
+  xdotool key alt+F4
+  presses=$((presses + 1))
+  deadline=$((SECONDS + 5))
+  while kill -0 "$opened" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+done
+wait "$opened" || fail "the program did not end on Alt+F4, pressed $presses times: $(cat "$log")"
 opened=
 
 # The uninstaller as Windows runs it for a silent removal, from the key.
@@ -170,5 +178,5 @@ registry_after=$(watched_keys)
 [ "$registry_after" = "$registry_before" ] || fail "the registry differs from before the install:
 $(diff <(echo "$registry_before") <(echo "$registry_after"))"
 
-echo "installed in $installed_in s, window active in $window_in s, uninstalled in $uninstalled_in s;" \
-  "$(seconds_since "$started") s in all"
+echo "installed in $installed_in s, window active in $window_in s, closed after $presses Alt+F4," \
+  "uninstalled in $uninstalled_in s; $(seconds_since "$started") s in all"
