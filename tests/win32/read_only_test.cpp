@@ -11,6 +11,7 @@
 #include "wide_text.h"
 #include "win32_user.h"
 #include "window_user.h"
+#include "wine/start_process.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ std::vector<Written> WriteFromOutside(const TEdit& field) {
   PROCESS_INFORMATION process{};
   std::wstring command = L"\"" + OutsideWriter() + L"\" " +
                          std::to_wstring(reinterpret_cast<UINT_PTR>(WindowOf(field)));
-  const bool started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                      nullptr, &startup, &process);
+  const bool started = StartProcess(command, TRUE, 0, startup, process);
   CloseHandle(write);
   std::string output;
   if (started) {

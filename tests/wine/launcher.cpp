@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "start_process.h"
+
 namespace {
 
 constexpr DWORD kIdleTimeout = 30000;
@@ -36,8 +38,7 @@ int main() {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
+  if (!StartProcess(command, FALSE, 0, startup, process)) {
     std::fprintf(stderr, "launcher: cannot start the program (error %lu)\n", GetLastError());
     return 2;
   }

@@ -8,10 +8,11 @@
 #include <cstdio>
 #include <string>
 
+#include "start_process.h"
+
 namespace {
 
 constexpr DWORD kTimeout = 30000;
-constexpr int kStartAttempts = 3;
 
 // Closes a kernel handle when it goes out of scope.
 struct Handle {
@@ -55,22 +56,12 @@ int main() {
     return Fail("cannot set up the job");
   }
 
-  // Suspended until it is in the job, so that nothing it starts escapes the job. Under Wine on a
-  // busy machine a new process has been seen to end before its first instruction, which
-  // CreateProcess reports as ERROR_INTERNAL_ERROR; nothing of the command has run then, so it is
-  // started again.
+  // Suspended until it is in the job, so that nothing it starts escapes the job.
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
-  for (int attempt = 1;; ++attempt) {
-    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                       nullptr, &startup, &started)) {
-      break;
-    }
-    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) {
-      return Fail("cannot start the command");
-    }
-    std::fprintf(stderr, "wait_tree: the command ended before it began; starting it again\n");
+  if (!StartProcess(command, FALSE, CREATE_SUSPENDED, startup, started)) {
+    return Fail("cannot start the command");
   }
   Handle process(started.hProcess);
   Handle thread(started.hThread);
