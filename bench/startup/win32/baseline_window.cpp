@@ -1,6 +1,6 @@
 // The toolkit's floor for start-up on Windows: the program's twenty controls at their places with
-// their texts and fonts, and the memo's scroll bars, straight on Win32 (common controls 6, from
-// the program's manifest) and nothing else.
+// their texts and fonts, the memo's scroll bars and the boxes' heights, straight on Win32 (common
+// controls 6, from the program's manifest) and nothing else.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -34,10 +34,23 @@ HWND AddEdit(HWND form, const wchar_t* text, int left, int top, HFONT font, DWOR
                WS_EX_CLIENTEDGE);
 }
 
-// A drop-down's window holds its open list too: eight entries below the field.
+// A drop-down's window holds its open list too: eight entries of 20 below the field. The field is
+// 28 tall, as the program's: its height follows that of its text (item -1) by a frame that only a
+// measure tells, and Wine 8 answers CB_GETITEMHEIGHT with 2 more than CB_SETITEMHEIGHT set.
 void AddBox(HWND form, int left, const wchar_t* text, HFONT font) {
+  constexpr int kField = 28;
   HWND box = Place(form, L"COMBOBOX", L"", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
-                   left, 16, 145, 28 + 8 * 20 + 2, font);
+                   left, 16, 145, kField + 8 * 20 + 2, font);
+  SendMessageW(box, CB_SETITEMHEIGHT, 0, 20);
+  int field_text = static_cast<int>(SendMessageW(box, CB_GETITEMHEIGHT, -1, 0));
+  for (int tries = 0; tries < 3; ++tries) {
+    RECT shown;
+    GetWindowRect(box, &shown);
+    const int off = kField - (shown.bottom - shown.top);
+    if (off == 0) break;
+    field_text += off;
+    SendMessageW(box, CB_SETITEMHEIGHT, -1, field_text);
+  }
   SetWindowTextW(box, text);
 }
 
