@@ -17,16 +17,25 @@ startup_percentiles() {
 }
 
 compare_startup() {
-  local probe=$1 where=$2 runs=${STARTUP_RUNS:-20} warmups=2 work run i figures name
-  local time_median time_p90 peak_median _ summaries=()
+  local probe=$1 where=$2 runs=${STARTUP_RUNS:-20} warmups=2 work run i figures name tries
+  local time_median time_p90 peak_median _ summaries=() repeated=0
   work=$(mktemp -d)
   for ((run = 0; run < warmups + runs; run++)); do
     for i in "${!startup_programs[@]}"; do
-      if ! figures=$("$probe" "${startup_launch[@]}" "${startup_programs[i]}" 2>>"$work/stderr"); then
-        cat "$work/stderr" >&2
-        rm -rf "$work"
-        return 1
-      fi
+      # Under Wine a program started right after the one before was ended has been seen, about
+      # once in a hundred starts, to show no window at all; such a start gives no figure and is
+      # made again, twice at most.
+      for ((tries = 1; ; tries++)); do
+        if figures=$("$probe" "${startup_launch[@]}" "${startup_programs[i]}" 2>>"$work/stderr"); then
+          break
+        fi
+        if ((tries == 3)); then
+          cat "$work/stderr" >&2
+          rm -rf "$work"
+          return 1
+        fi
+        repeated=$((repeated + 1))
+      done
       if ((run >= warmups)); then echo "$figures" >>"$work/${startup_names[i]}"; fi
     done
   done
@@ -38,6 +47,7 @@ compare_startup() {
   rm -rf "$work"
 
   echo "start-up to the window shown, $runs runs each after $warmups warm-ups, $where"
+  if ((repeated > 0)); then echo "($repeated starts that showed no window were made again)"; fi
   printf '%s\n' "${summaries[@]}" | awk -v goal=1.10 '
     { name[NR] = $1; median[NR] = $2; p90[NR] = $3; peak[NR] = $4 / 1024 }
     END {
