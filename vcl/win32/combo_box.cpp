@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 #include "application.h"
 #include "controls.h"
 #include "native.h"
@@ -25,6 +27,8 @@ class ComboNative : public TControl::Native {
   using Native::Native;
 
   void Layout() override;
+  RECT MadeBounds() const override;
+  void Made(const RECT& bounds) override;
   void Notified(WORD code) override;
   void Posted() override;
   // The program changed the box: what it shows now is no choice of the user's.
@@ -39,6 +43,7 @@ class ComboNative : public TControl::Native {
   void Want(Pending pending);
   void HighlightFirstEntry();
 
+  std::optional<RECT> placed_;  // where the window was last put, the open list included
   bool dropped_ = false;
   Pending pending_ = Pending::kNone;
   int shown_index_ = -1;  // the entry shown after the last choice or change
@@ -61,29 +66,48 @@ void ComboNative::HighlightFirstEntry() {
 
 ComboNative& ComboOf(const TComboBox& box) { return static_cast<ComboNative&>(box.native()); }
 
+// A drop-down's window height is that of the field and the open list together.
+RECT ComboNative::MadeBounds() const {
+  const int dpi = form.native().dpi;
+  const int entry = window != nullptr
+                        ? static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0))
+                        : Scaled(item_height > 0 ? item_height : bounds.height, dpi);
+  const int left = Scaled(bounds.left, dpi);
+  const int top = Scaled(bounds.top, dpi);
+  return {left, top, left + Scaled(bounds.width, dpi),
+          top + Scaled(bounds.height, dpi) + entry * kVisibleEntries + 2};
+}
+
+// Each new font, place or item height makes the box lay out its field and its list again: only
+// what changed is sent.
 void ComboNative::Layout() {
   TForm::Native& parent = form.native();
   const int dpi = parent.dpi;
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*this)), TRUE);
-  if (item_height > 0) SendMessageW(window, CB_SETITEMHEIGHT, 0, Scaled(item_height, dpi));
-  const int entry = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0));
-  const int field = Scaled(bounds.height, dpi);
-  // A drop-down's window height is that of the field and the open list together.
-  SetWindowPos(window, nullptr, Scaled(bounds.left, dpi), Scaled(bounds.top, dpi),
-               Scaled(bounds.width, dpi), field + entry * kVisibleEntries + 2,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageW(window, CB_SETMINVISIBLE, kVisibleEntries, 0);
+  HWND box = Window();
+  const HFONT font = parent.FontOf(*this);
+  if (reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)) != font) {
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(parent.window));
+  }
+  if (item_height > 0) SendMessageW(box, CB_SETITEMHEIGHT, 0, Scaled(item_height, dpi));
+  const RECT wanted = MadeBounds();
+  if (!placed_ || !EqualRect(&*placed_, &wanted)) {
+    SetWindowPos(box, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
+                 wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    placed_ = wanted;
+  }
+  SendMessageW(box, CB_SETMINVISIBLE, kVisibleEntries, 0);
   // The field is as tall as designed: its height follows the height of its text (item -1), by a
   // frame that the text's height itself may change, so it is measured again.
   // (Wine 8 answers CB_GETITEMHEIGHT with 2 more than CB_SETITEMHEIGHT set.)
-  int text = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, -1, 0));
+  const int field = Scaled(bounds.height, dpi);
+  int text = static_cast<int>(SendMessageW(box, CB_GETITEMHEIGHT, -1, 0));
   for (int tries = 0; tries < 3; ++tries) {
     RECT shown;
-    GetWindowRect(window, &shown);
+    GetWindowRect(box, &shown);
     const int off = field - (shown.bottom - shown.top);
     if (off == 0) break;
     text += off;
-    SendMessageW(window, CB_SETITEMHEIGHT, -1, text);
+    SendMessageW(box, CB_SETITEMHEIGHT, -1, text);
   }
 }
 
@@ -105,6 +129,15 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lpara
 void HandleKeysOf(HWND field) {
   SetWindowLongPtrW(field, GWLP_USERDATA, GetWindowLongPtrW(field, GWLP_WNDPROC));
   SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc));
+}
+
+void ComboNative::Made(const RECT& bounds) {
+  placed_ = bounds;
+  SendMessageW(window, CB_LIMITTEXT, 0, 0);
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(window, &parts);
+  HandleKeysOf(parts.hwndItem);
 }
 
 void ComboNative::Want(Pending pending) {
@@ -163,42 +196,36 @@ void ComboNative::Posted() {
 
 class ComboItems : public TStrings {
  public:
-  explicit ComboItems(HWND box) : box_(box) {}
+  explicit ComboItems(const TComboBox& box) : box_(box) {}
 
   void Add(const AnsiString& text) override {
-    SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+    SendMessageW(WindowOf(box_), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
   }
 
   // The box is drawn once for all the entries instead of once an entry.
   void AddStrings(const std::vector<AnsiString>& texts) override {
-    SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
+    HWND box = WindowOf(box_);
+    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
     for (const AnsiString& text : texts) Add(text);
-    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(box, WM_SETREDRAW, TRUE, 0);
     // Only the list shows its entries: the field and the button are as they were.
     COMBOBOXINFO parts{};
     parts.cbSize = sizeof parts;
-    GetComboBoxInfo(box_, &parts);
+    GetComboBoxInfo(box, &parts);
     RedrawWindow(parts.hwndList, nullptr, nullptr, RDW_INVALIDATE);
   }
 
  private:
-  HWND box_;
+  const TComboBox& box_;
 };
 
 }  // namespace
 
 TComboBox::TComboBox(TForm& form, const AnsiString& name)
     : TControl(form, name,
-               NewNative<ComboNative>(form, L"COMBOBOX",
-                                      CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP)),
-      Items(std::make_unique<ComboItems>(WindowOf(*this))) {
-  HWND box = WindowOf(*this);
-  SendMessageW(box, CB_LIMITTEXT, 0, 0);
-  COMBOBOXINFO parts{};
-  parts.cbSize = sizeof parts;
-  GetComboBoxInfo(box, &parts);
-  HandleKeysOf(parts.hwndItem);
-}
+               NewLaterNative<ComboNative>(
+                   form, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP)),
+      Items(std::make_unique<ComboItems>(*this)) {}
 
 AnsiString TComboBox::Text() const { return TextOf(WindowOf(*this)); }
 

@@ -7,22 +7,42 @@
 // server and a repaint.
 void TControl::Native::Layout() {
   TForm::Native& parent = form.native();
+  HWND own = Window();
   const HFONT font = parent.FontOf(*this);
-  if (reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)) != font) {
+  if (reinterpret_cast<HFONT>(SendMessageW(own, WM_GETFONT, 0, 0)) != font) {
     // A form not shown yet is drawn whole as it is shown.
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font),
-                 IsWindowVisible(parent.window));
+    SendMessageW(own, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(parent.window));
   }
-  const int dpi = parent.dpi;
   RECT placed;
-  GetWindowRect(window, &placed);
-  MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&placed), 2);
-  const RECT wanted{Scaled(bounds.left, dpi), Scaled(bounds.top, dpi),
-                    Scaled(bounds.left, dpi) + Scaled(bounds.width, dpi),
-                    Scaled(bounds.top, dpi) + Scaled(bounds.height, dpi)};
+  GetWindowRect(own, &placed);
+  MapWindowPoints(HWND_DESKTOP, GetParent(own), reinterpret_cast<POINT*>(&placed), 2);
+  const RECT wanted = MadeBounds();
   if (EqualRect(&placed, &wanted)) return;
-  SetWindowPos(window, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
+  SetWindowPos(own, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
                wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT TControl::Native::MadeBounds() const {
+  const int dpi = form.native().dpi;
+  return {Scaled(bounds.left, dpi), Scaled(bounds.top, dpi),
+          Scaled(bounds.left, dpi) + Scaled(bounds.width, dpi),
+          Scaled(bounds.top, dpi) + Scaled(bounds.height, dpi)};
+}
+
+HWND TControl::Native::Window() {
+  if (window != nullptr) return window;
+  TForm::Native& parent = form.native();
+  const RECT made = MadeBounds();
+  window = CreateWindowExW(
+      recipe.ex_style, recipe.window_class, L"", WS_CHILD | WS_VISIBLE | recipe.style, made.left,
+      made.top, made.right - made.left, made.bottom - made.top, parent.window,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(recipe.id)), GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*this)), FALSE);
+  Made(made);
+  // A new child window comes last in z-order, wherever the tab order puts it.
+  if (!parent.arranging) parent.ArrangeChildrenWhenShown();
+  return window;
 }
 
 void TControl::Native::LayoutWhenShown() {

@@ -14,6 +14,12 @@ namespace {
 
 LabelNative& LabelOf(const TLabel& label) { return static_cast<LabelNative&>(label.native()); }
 
+// An edit's or a memo's part: its text as long as the user likes.
+struct EditNative : TControl::Native {
+  using Native::Native;
+  void Made(const RECT& /*bounds*/) override { SendMessageW(window, EM_SETLIMITTEXT, 0, 0); }
+};
+
 // A memo's lines end in CR LF in its window and in LF in its text, as on every side.
 AnsiString WithLineEnds(const AnsiString& text, const char* from, const char* to) {
   AnsiString converted;
@@ -49,7 +55,7 @@ class MemoLines : public TLines {
 }  // namespace
 
 void LabelNative::Layout() {
-  Native::Layout();
+  Native::Layout();  // which makes the window
   if (!auto_size) return;
   std::wstring caption(GetWindowTextLengthW(window) + 1, L'\0');
   caption.resize(GetWindowTextW(window, caption.data(), static_cast<int>(caption.size())));
@@ -69,7 +75,7 @@ void LabelNative::Layout() {
 }
 
 TLabel::TLabel(TForm& form, const AnsiString& name)
-    : TControl(form, name, NewNative<LabelNative>(form, L"STATIC", SS_LEFT | SS_NOPREFIX)) {}
+    : TControl(form, name, NewLaterNative<LabelNative>(form, L"STATIC", SS_LEFT | SS_NOPREFIX)) {}
 
 void TLabel::SetCaption(const AnsiString& caption) {
   SetTextOf(WindowOf(*this), caption);
@@ -110,9 +116,8 @@ AnsiString LabelCaptionOf(const TControl& control) {
 
 TEdit::TEdit(TForm& form, const AnsiString& name)
     : TControl(form, name,
-               NewNative(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE)) {
-  SendMessageW(WindowOf(*this), EM_SETLIMITTEXT, 0, 0);  // as long as the user likes
-}
+               NewLaterNative<EditNative>(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP,
+                                          WS_EX_CLIENTEDGE)) {}
 
 // No input context at all: every input method, the user's own included, leaves the field alone.
 void TEdit::DisableIme() { ImmAssociateContextEx(WindowOf(*this), nullptr, 0); }
@@ -132,7 +137,7 @@ void TEdit::SetReadOnly(bool read_only) {
 }
 
 TButton::TButton(TForm& form, const AnsiString& name)
-    : TControl(form, name, NewNative(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP)) {
+    : TControl(form, name, NewLaterNative(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP)) {
   native().on_notification = [this](WORD code) {
     if (code == BN_CLICKED) Dispatch(OnClick);
   };
@@ -141,7 +146,7 @@ TButton::TButton(TForm& form, const AnsiString& name)
 void TButton::SetCaption(const AnsiString& caption) { SetTextOf(WindowOf(*this), caption); }
 
 TRadioButton::TRadioButton(TForm& form, const AnsiString& name)
-    : TControl(form, name, NewNative(form, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP)) {}
+    : TControl(form, name, NewLaterNative(form, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP)) {}
 
 void TRadioButton::SetCaption(const AnsiString& caption) { SetTextOf(WindowOf(*this), caption); }
 
@@ -163,11 +168,10 @@ void TRadioButton::SetChecked(bool checked) {
 
 TMemo::TMemo(TForm& form, const AnsiString& name)
     : TControl(form, name,
-               NewNative(form, L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP,
-                         WS_EX_CLIENTEDGE)),
-      Lines(std::make_unique<MemoLines>(*this)) {
-  SendMessageW(WindowOf(*this), EM_SETLIMITTEXT, 0, 0);
-}
+               NewLaterNative<EditNative>(
+                   form, L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP,
+                   WS_EX_CLIENTEDGE)),
+      Lines(std::make_unique<MemoLines>(*this)) {}
 
 AnsiString TMemo::Text() const { return WithLineEnds(TextOf(WindowOf(*this)), "\r\n", "\n"); }
 

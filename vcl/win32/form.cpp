@@ -201,6 +201,8 @@ void TForm::Native::ArrangeChildrenWhenShown() {
 }
 
 void TForm::Native::LayOutWhatIsDue() {
+  // Every control is on the form as it is shown, whatever the form's code did with it.
+  for (TControl* control : controls) WindowOf(*control);
   for (TControl* control : controls) {
     if (!control->native().layout_due) continue;
     control->native().layout_due = false;
@@ -232,6 +234,9 @@ void TForm::Native::ArrangeChildren() {
   }
   // Arranged again for each label and for the tab order as the form is built: only what moves is
   // moved, since under Wine each move and each new style is a round trip to the server.
+  arranging = true;
+  for (const TControl* control : order) WindowOf(*control);
+  arranging = false;
   HWND after = nullptr;
   bool after_radio = false;
   for (const TControl* control : order) {

@@ -31,14 +31,33 @@ struct DesignedBounds {
 inline int Scaled(int designed, int dpi) { return MulDiv(designed, dpi, 96); }
 inline int Unscaled(int pixels, int dpi) { return MulDiv(pixels, 96, dpi); }
 
+// How a control's window is made, when something first needs it.
+struct WindowRecipe {
+  const wchar_t* window_class = nullptr;
+  DWORD style = 0;
+  DWORD ex_style = 0;
+  int id = 0;
+};
+
 struct TControl::Native {
   Native(TForm& form, HWND window) : form(form), window(window) {}
+  Native(TForm& form, WindowRecipe recipe) : form(form), recipe(std::move(recipe)) {}
   virtual ~Native() = default;
   Native(const Native&) = delete;
   Native& operator=(const Native&) = delete;
 
+  // The control's window, made now if nothing needed it before. The form's code gives a control
+  // its place, size and font before anything that needs its window, so it is made there, in the
+  // form's final font, in one call: under Wine each later move or font makes the control lay
+  // itself out again, which costs a box several milliseconds at start-up.
+  HWND Window();
+
   // Gives the window its font and puts it at its place and size, at the form's DPI.
   virtual void Layout();
+  // The place and size the window is made with, in pixels of the form's DPI.
+  virtual RECT MadeBounds() const;
+  // What the control does to its window as it is made, at these bounds (MadeBounds()'s).
+  virtual void Made(const RECT& /*bounds*/) {}
   // Layout, or on a form not shown yet once, as it is shown: the form's code sets each place, size
   // and font on its own, and under Wine each is a round trip to the server.
   void LayoutWhenShown();
@@ -52,7 +71,8 @@ struct TControl::Native {
   virtual LRESULT NotifiedBy(const NMHDR&) { return 0; }
 
   TForm& form;
-  HWND window;  // a child of the form's window, destroyed with it
+  HWND window = nullptr;  // a child of the form's window, destroyed with it; none until made
+  WindowRecipe recipe;
   TControl* control = nullptr;
   DesignedBounds bounds;
   std::optional<TFont> font;  // none: the form's
@@ -93,6 +113,7 @@ struct TForm::Native {
   HWND saved_focus = nullptr;  // while the window is inactive
   bool quits_on_close = false;
   bool arrangement_due = false;
+  bool arranging = false;  // in ArrangeChildren, which may make the windows it arranges
   int next_id =
       100;  // clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc
 };
@@ -105,7 +126,7 @@ struct LabelNative : TControl::Native {
   bool auto_size = true;
 };
 
-inline HWND WindowOf(const TControl& control) { return control.native().window; }
+inline HWND WindowOf(const TControl& control) { return control.native().Window(); }
 inline HWND WindowOf(const TForm& form) { return form.native().window; }
 
 bool IsFormWindow(HWND window);
@@ -126,6 +147,14 @@ std::unique_ptr<TControl::Native> NewNative(TForm& form, const wchar_t* window_c
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native.get()));
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*native)), FALSE);
   return native;
+}
+
+// A new control's native part whose window is made when something first needs it (Window()).
+template <typename NativeType = TControl::Native>
+std::unique_ptr<TControl::Native> NewLaterNative(TForm& form, const wchar_t* window_class,
+                                                 DWORD style, DWORD ex_style = 0) {
+  return std::make_unique<NativeType>(
+      form, WindowRecipe{window_class, style, ex_style, form.native().next_id++});
 }
 
 // What PostToControl posts to the form; its lParam is the control's window.
