@@ -66,12 +66,25 @@ void ComboNative::HighlightFirstEntry() {
 
 ComboNative& ComboOf(const TComboBox& box) { return static_cast<ComboNative&>(box.native()); }
 
+// The height of a list entry in this font, before the box exists: a list that does not draw its
+// own entries makes them as tall as its font's text, and Wine's box passes CB_SETITEMHEIGHT on only
+// to a list that draws them itself. Made at this height, the box need not be resized once it tells.
+int EntryHeightBefore(HFONT font) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  return metrics.tmHeight;
+}
+
 // A drop-down's window height is that of the field and the open list together.
 RECT ComboNative::MadeBounds() const {
   const int dpi = form.native().dpi;
   const int entry = window != nullptr
                         ? static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0))
-                        : Scaled(item_height > 0 ? item_height : bounds.height, dpi);
+                        : EntryHeightBefore(form.native().FontOf(*this));
   const int left = Scaled(bounds.left, dpi);
   const int top = Scaled(bounds.top, dpi);
   return {left, top, left + Scaled(bounds.width, dpi),

@@ -146,7 +146,8 @@ TButton::TButton(TForm& form, const AnsiString& name)
 void TButton::SetCaption(const AnsiString& caption) { SetTextOf(WindowOf(*this), caption); }
 
 TRadioButton::TRadioButton(TForm& form, const AnsiString& name)
-    : TControl(form, name, NewLaterNative(form, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP)) {}
+    : TControl(form, name,
+               NewLaterNative(form, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0, false)) {}
 
 void TRadioButton::SetCaption(const AnsiString& caption) { SetTextOf(WindowOf(*this), caption); }
 

@@ -150,11 +150,16 @@ std::unique_ptr<TControl::Native> NewNative(TForm& form, const wchar_t* window_c
 }
 
 // A new control's native part whose window is made when something first needs it (Window()).
+// Each control but a radio button starts a group of its own, as the form's arrangement will have
+// it (a radio button that follows another joins its group): each change of style is a round trip
+// under Wine, and the radio buttons must be one group before the form is ever arranged.
 template <typename NativeType = TControl::Native>
 std::unique_ptr<TControl::Native> NewLaterNative(TForm& form, const wchar_t* window_class,
-                                                 DWORD style, DWORD ex_style = 0) {
+                                                 DWORD style, DWORD ex_style = 0,
+                                                 bool starts_group = true) {
   return std::make_unique<NativeType>(
-      form, WindowRecipe{window_class, style, ex_style, form.native().next_id++});
+      form, WindowRecipe{window_class, style | (starts_group ? WS_GROUP : 0), ex_style,
+                         form.native().next_id++});
 }
 
 // What PostToControl posts to the form; its lParam is the control's window.
