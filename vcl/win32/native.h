@@ -47,9 +47,9 @@ struct TControl::Native {
   Native& operator=(const Native&) = delete;
 
   // The control's window, made now if nothing needed it before. The form's code gives a control
-  // its place, size and font before anything that needs its window, so it is made there, in the
-  // form's final font, in one call: under Wine each later move or font makes the control lay
-  // itself out again, which costs a box several milliseconds at start-up.
+  // its place and size, and mostly its font, before anything that needs its window, so it is made
+  // there in one call: under Wine each later move or font makes the control lay itself out again,
+  // which costs a box several milliseconds at start-up.
   HWND Window();
 
   // Gives the window its font and puts it at its place and size, at the form's DPI.
