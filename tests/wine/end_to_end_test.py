@@ -2,14 +2,14 @@
 """The Windows program under Wine, used as a user uses it, with real X input (xdotool through
 XTEST: Wine takes no input sent to a window of its own): the typical use with the mouse, an accepted
 and a refused road typed into the three fields, and Tab through the whole window in its tab order.
-What the window shows is read from another process by window_inspector.exe; every step waits for
+What the window shows is read from another process by window_reader.exe; every step waits for
 what the window must show, within a bound. After the typical use the display's window is saved as
 a picture.
 
 Runs in the Windows session of make test-windows (tests/wine/in-session), which gives DISPLAY and
 WINEPREFIX.
 
-    end_to_end_test.py ROADROUTE.exe LAUNCHER.exe WINDOW_INSPECTOR.exe PICTURE.png
+    end_to_end_test.py ROADROUTE.exe LAUNCHER.exe WINDOW_READER.exe PICTURE.png
 """
 
 import json
@@ -27,7 +27,7 @@ POLL_SECONDS = 0.05
 CHARACTER_SECONDS = 2  # a typed character is seen within a fraction of a second, or never
 TYPING_ATTEMPTS = 3
 
-# The window's controls in its tab order, as the inspector names them: a field or a box by the text
+# The window's controls in its tab order, as the reader names them: a field or a box by the text
 # before it, any other control by its own.
 TAB_ORDER = [("edit", "道路1："), ("edit", "連接道路2："), ("edit", "距離為："), ("button", "新增道路"),
              ("memo", "路徑"), ("combo", "起點:"), ("combo", "目的地:"), ("button", "清除"),
@@ -53,8 +53,8 @@ class Window:
     """The program's window as a user reaches it: the mouse and the keyboard in, what it shows
     out."""
 
-    def __init__(self, program, launcher, inspector, scratch):
-        self.inspector = inspector
+    def __init__(self, program, launcher, reader, scratch):
+        self.reader = reader
         self.output = os.path.join(scratch, "launcher.log")
         with open(self.output, "w") as log:
             self.launcher = subprocess.Popen(["wine", launcher, program], stdout=log,
@@ -74,7 +74,7 @@ class Window:
             return log.read().replace("\r", "")
 
     def _read_state(self):
-        return json.loads(run(["wine", self.inspector, "state"]).stdout)
+        return json.loads(run(["wine", self.reader, "state"]).stdout)
 
     def state(self):
         state = self._read_state()
@@ -182,7 +182,7 @@ class Window:
             self.launcher.wait(timeout=WAIT_SECONDS)
             return True
         except subprocess.TimeoutExpired:
-            run(["wine", self.inspector, "end"])
+            run(["wine", self.reader, "end"])
             self.launcher.wait(timeout=WAIT_SECONDS)
             return False
 
@@ -278,13 +278,13 @@ def main():
         print(f"{sys.argv[0]}: no Windows session here: run it with make test-windows",
               file=sys.stderr)
         return 2
-    program, launcher, inspector, picture = sys.argv[1:]
+    program, launcher, reader, picture = sys.argv[1:]
     steps = [("the typical use", lambda w: typical_use(w, picture)),
              ("an accepted road", accepted_road), ("a refused road", refused_road),
              ("Tab through the window", tab_through)]
     with tempfile.TemporaryDirectory(dir=os.environ.get("TMPDIR")) as scratch:
         started = time.monotonic()
-        window = Window(program, launcher, inspector, scratch)
+        window = Window(program, launcher, reader, scratch)
         print(f"the window up: {time.monotonic() - started:.1f} s", flush=True)
         failed = None
         try:

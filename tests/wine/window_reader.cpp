@@ -5,8 +5,8 @@
 // (title and text) and the open drop-down list (each entry with its rectangle), or null for none.
 // An edit, a memo or a combo box is named by the static text right before it in z-order, as
 // Windows names such a control; any other control by its own text.
-// Usage: window_inspector state   (prints null when the window is not there)
-//        window_inspector end     (ends the program that owns the window, if any)
+// Usage: window_reader state   (prints null when the window is not there)
+//        window_reader end     (ends the program that owns the window, if any)
 #include <windows.h>
 
 #include <cstdio>
@@ -194,7 +194,7 @@ int End(HWND form) {
 int main(int argc, char* argv[]) {
   const std::string command = argc == 2 ? argv[1] : "";
   if (command != "state" && command != "end") {
-    std::fprintf(stderr, "usage: window_inspector state|end\n");
+    std::fprintf(stderr, "usage: window_reader state|end\n");
     return 2;
   }
   HWND form = FindWindowW(L"TForm1", L"Form1");
