@@ -94,13 +94,9 @@ RECT ComboNative::MadeBounds() const {
 // Each new font, place or item height makes the box lay out its field and its list again: only
 // what changed is sent.
 void ComboNative::Layout() {
-  TForm::Native& parent = form.native();
-  const int dpi = parent.dpi;
+  const int dpi = form.native().dpi;
   HWND box = Window();
-  const HFONT font = parent.FontOf(*this);
-  if (reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)) != font) {
-    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(parent.window));
-  }
+  SendFont();
   if (item_height > 0) SendMessageW(box, CB_SETITEMHEIGHT, 0, Scaled(item_height, dpi));
   const RECT wanted = MadeBounds();
   if (!placed_ || !EqualRect(&*placed_, &wanted)) {

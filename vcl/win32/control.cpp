@@ -6,13 +6,8 @@
 // only what changes is sent on: under Wine each new font and each move is a round trip to the
 // server and a repaint.
 void TControl::Native::Layout() {
-  TForm::Native& parent = form.native();
   HWND own = Window();
-  const HFONT font = parent.FontOf(*this);
-  if (reinterpret_cast<HFONT>(SendMessageW(own, WM_GETFONT, 0, 0)) != font) {
-    // A form not shown yet is drawn whole as it is shown.
-    SendMessageW(own, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(parent.window));
-  }
+  SendFont();
   RECT placed;
   GetWindowRect(own, &placed);
   MapWindowPoints(HWND_DESKTOP, GetParent(own), reinterpret_cast<POINT*>(&placed), 2);
@@ -20,6 +15,16 @@ void TControl::Native::Layout() {
   if (EqualRect(&placed, &wanted)) return;
   SetWindowPos(own, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
                wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TControl::Native::SendFont() {
+  TForm::Native& parent = form.native();
+  HWND own = Window();
+  const HFONT font = parent.FontOf(*this);
+  if (reinterpret_cast<HFONT>(SendMessageW(own, WM_GETFONT, 0, 0)) != font) {
+    // A form not shown yet is drawn whole as it is shown.
+    SendMessageW(own, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(parent.window));
+  }
 }
 
 RECT TControl::Native::MadeBounds() const {

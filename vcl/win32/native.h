@@ -54,6 +54,8 @@ struct TControl::Native {
 
   // Gives the window its font and puts it at its place and size, at the form's DPI.
   virtual void Layout();
+  // Gives the window its font, when it has another.
+  void SendFont();
   // The place and size the window is made with, in pixels of the form's DPI.
   virtual RECT MadeBounds() const;
   // What the control does to its window as it is made, at these bounds (MadeBounds()'s).
