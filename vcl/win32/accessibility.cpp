@@ -69,6 +69,11 @@ const TControl* FirstInZOrder(const AccessibleGroup& group, HWND form) {
   return nullptr;
 }
 
+// A form not shown yet places them as it is shown, once its controls' windows are made.
+void PlaceAccessibleWindowsWhenShown(TForm::Native& form) {
+  if (IsWindowVisible(form.window)) PlaceAccessibleWindows(form);
+}
+
 }  // namespace
 
 void PlaceAccessibleWindows(TForm::Native& form) {
@@ -99,7 +104,7 @@ void TControl::SetAccessibleName(const AnsiString& name) {
                             form.window, nullptr, GetModuleHandleW(nullptr), nullptr);
   }
   SetTextOf(label, name);
-  PlaceAccessibleWindows(form);
+  PlaceAccessibleWindowsWhenShown(form);
 }
 
 // A group box named by the group, around its members and right before them in z-order: NVDA
@@ -111,5 +116,5 @@ void TForm::SetAccessibleGroup(const AnsiString& name, std::initializer_list<TCo
                              nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowSubclass(box, UndrawnBoxProc, 0, 0);
   native_->groups.push_back({box, {members.begin(), members.end()}});
-  PlaceAccessibleWindows(*native_);
+  PlaceAccessibleWindowsWhenShown(*native_);
 }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <optional>
+#include <vector>
 
 #include "application.h"
 #include "controls.h"
@@ -32,9 +33,10 @@ class ComboNative : public TControl::Native {
   void Notified(WORD code) override;
   void Posted() override;
   // The program changed the box: what it shows now is no choice of the user's.
-  void Changed() { shown_index_ = Selected(); }
+  void Changed() { shown_index_ = window != nullptr ? Selected() : -1; }
 
-  int item_height = 0;  // of the entries in the list; 0: the font's
+  int item_height = 0;                      // of the entries in the list; 0: the font's
+  std::vector<AnsiString> entries_to_make;  // until the window is made
 
  private:
   enum class Pending { kNone, kMove, kPick, kCancel };
@@ -42,6 +44,7 @@ class ComboNative : public TControl::Native {
   int Selected() const { return static_cast<int>(SendMessageW(window, CB_GETCURSEL, 0, 0)); }
   void Want(Pending pending);
   void HighlightFirstEntry();
+  void SizeParts();
 
   std::optional<RECT> placed_;  // where the window was last put, the open list included
   bool dropped_ = false;
@@ -94,29 +97,33 @@ RECT ComboNative::MadeBounds() const {
 // Each new font, place or item height makes the box lay out its field and its list again: only
 // what changed is sent.
 void ComboNative::Layout() {
-  const int dpi = form.native().dpi;
   HWND box = Window();
   SendFont();
-  if (item_height > 0) SendMessageW(box, CB_SETITEMHEIGHT, 0, Scaled(item_height, dpi));
   const RECT wanted = MadeBounds();
   if (!placed_ || !EqualRect(&*placed_, &wanted)) {
     SetWindowPos(box, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
                  wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
     placed_ = wanted;
   }
-  SendMessageW(box, CB_SETMINVISIBLE, kVisibleEntries, 0);
-  // The field is as tall as designed: its height follows the height of its text (item -1), by a
-  // frame that the text's height itself may change, so it is measured again.
-  // (Wine 8 answers CB_GETITEMHEIGHT with 2 more than CB_SETITEMHEIGHT set.)
+  SizeParts();
+}
+
+// The entries and the field as tall as designed. The field's height follows the height of its text
+// (item -1), by a frame that the text's height itself may change, so it is measured again.
+// (Wine 8 answers CB_GETITEMHEIGHT with 2 more than CB_SETITEMHEIGHT set.)
+void ComboNative::SizeParts() {
+  const int dpi = form.native().dpi;
+  if (item_height > 0) SendMessageW(window, CB_SETITEMHEIGHT, 0, Scaled(item_height, dpi));
+  SendMessageW(window, CB_SETMINVISIBLE, kVisibleEntries, 0);
   const int field = Scaled(bounds.height, dpi);
-  int text = static_cast<int>(SendMessageW(box, CB_GETITEMHEIGHT, -1, 0));
+  int text = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, -1, 0));
   for (int tries = 0; tries < 3; ++tries) {
     RECT shown;
-    GetWindowRect(box, &shown);
+    GetWindowRect(window, &shown);
     const int off = field - (shown.bottom - shown.top);
     if (off == 0) break;
     text += off;
-    SendMessageW(box, CB_SETITEMHEIGHT, -1, text);
+    SendMessageW(window, CB_SETITEMHEIGHT, -1, text);
   }
 }
 
@@ -147,6 +154,13 @@ void ComboNative::Made(const RECT& bounds) {
   parts.cbSize = sizeof parts;
   GetComboBoxInfo(window, &parts);
   HandleKeysOf(parts.hwndItem);
+  SizeParts();
+  for (const AnsiString& entry : entries_to_make) {
+    SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+  }
+  entries_to_make.clear();
+  if (!text_to_make.empty()) SetTextOf(window, text_to_make);
+  Changed();
 }
 
 void ComboNative::Want(Pending pending) {
@@ -208,11 +222,19 @@ class ComboItems : public TStrings {
   explicit ComboItems(const TComboBox& box) : box_(box) {}
 
   void Add(const AnsiString& text) override {
+    if (box_.native().window == nullptr) {
+      ComboOf(box_).entries_to_make.push_back(text);
+      return;
+    }
     SendMessageW(WindowOf(box_), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
   }
 
   // The box is drawn once for all the entries instead of once an entry.
   void AddStrings(const std::vector<AnsiString>& texts) override {
+    if (box_.native().window == nullptr) {
+      for (const AnsiString& text : texts) Add(text);
+      return;
+    }
     HWND box = WindowOf(box_);
     SendMessageW(box, WM_SETREDRAW, FALSE, 0);
     for (const AnsiString& text : texts) Add(text);
@@ -234,12 +256,14 @@ TComboBox::TComboBox(TForm& form, const AnsiString& name)
     : TControl(form, name,
                NewLaterNative<ComboNative>(
                    form, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP)),
-      Items(std::make_unique<ComboItems>(*this)) {}
+      Items(std::make_unique<ComboItems>(*this)) {
+  native().recipe.named = false;
+}
 
-AnsiString TComboBox::Text() const { return TextOf(WindowOf(*this)); }
+AnsiString TComboBox::Text() const { return native().Text(); }
 
 void TComboBox::SetText(const AnsiString& text) {
-  SetTextOf(WindowOf(*this), text);
+  native().SetText(text);
   ComboOf(*this).Changed();
 }
 

@@ -1,6 +1,7 @@
 #include "control.h"
 
 #include "native.h"
+#include "wide_text.h"
 
 // A form lays its controls out again as it is built (each place, size and font set on its own), so
 // only what changes is sent on: under Wine each new font and each move is a round trip to the
@@ -37,17 +38,37 @@ RECT TControl::Native::MadeBounds() const {
 HWND TControl::Native::Window() {
   if (window != nullptr) return window;
   TForm::Native& parent = form.native();
+  if (!parent.arranging) {
+    // The form's other windows are made with it, in their order, so that the z-order and the
+    // radio buttons' group hold from the start: each control made on its own would come last.
+    parent.MakeWindows(parent.ArrangedOrder());
+    parent.ArrangeChildrenWhenShown();
+    return window;
+  }
   const RECT made = MadeBounds();
+  const std::wstring name = recipe.named ? Wide(text_to_make) : std::wstring();
   window = CreateWindowExW(
-      recipe.ex_style, recipe.window_class, L"", WS_CHILD | WS_VISIBLE | recipe.style, made.left,
-      made.top, made.right - made.left, made.bottom - made.top, parent.window,
+      recipe.ex_style, recipe.window_class, name.c_str(), WS_CHILD | WS_VISIBLE | recipe.style,
+      made.left, made.top, made.right - made.left, made.bottom - made.top, parent.window,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(recipe.id)), GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*this)), FALSE);
   Made(made);
-  // A new child window comes last in z-order, wherever the tab order puts it.
-  if (!parent.arranging) parent.ArrangeChildrenWhenShown();
+  text_to_make.clear();
+  layout_due = false;
   return window;
+}
+
+AnsiString TControl::Native::Text() const {
+  return window != nullptr ? TextOf(window) : text_to_make;
+}
+
+void TControl::Native::SetText(const AnsiString& text) {
+  if (window == nullptr) {
+    text_to_make = text;
+  } else {
+    SetTextOf(window, text);
+  }
 }
 
 void TControl::Native::LayoutWhenShown() {

@@ -4,6 +4,8 @@
 
 #include <imm.h>
 
+#include <algorithm>
+
 #include "announcement.h"
 #include "application.h"
 #include "native.h"
@@ -14,11 +16,40 @@ namespace {
 
 LabelNative& LabelOf(const TLabel& label) { return static_cast<LabelNative&>(label.native()); }
 
-// An edit's or a memo's part: its text as long as the user likes.
+// An edit's or a memo's part: its text as long as the user likes, and what the form's code asked
+// of it before it was made.
 struct EditNative : TControl::Native {
   using Native::Native;
-  void Made(const RECT& /*bounds*/) override { SendMessageW(window, EM_SETLIMITTEXT, 0, 0); }
+  void Made(const RECT& /*bounds*/) override {
+    SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
+    if (read_only) TakeReadOnly();
+    if (!input_context) TakeNoInputContext();
+    if (scroll_bars) TakeScrollBars();
+  }
+  // Only the program changes a read-only field, whoever else asks.
+  void TakeReadOnly() {
+    GuardReadOnly(window);
+    const ProgramWrite writing;
+    SendMessageW(window, EM_SETREADONLY, read_only, 0);
+  }
+  // No input context at all: every input method, the user's own included, leaves the field alone.
+  void TakeNoInputContext() { ImmAssociateContextEx(window, nullptr, 0); }
+  // A multiline field made with a horizontal bar would not wrap its lines: the bars come after, so
+  // that the lines still wrap at the memo's width, the bars show and the vertical one scrolls.
+  void TakeScrollBars() {
+    SetWindowLongPtrW(window, GWL_STYLE,
+                      GetWindowLongPtrW(window, GWL_STYLE) | WS_HSCROLL | WS_VSCROLL);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ShowScrollBar(window, SB_BOTH, TRUE);
+  }
+
+  bool read_only = false;
+  bool input_context = true;
+  bool scroll_bars = false;
 };
+
+EditNative& EditOf(const TControl& field) { return static_cast<EditNative&>(field.native()); }
 
 // A memo's lines end in CR LF in its window and in LF in its text, as on every side.
 AnsiString WithLineEnds(const AnsiString& text, const char* from, const char* to) {
@@ -54,35 +85,32 @@ class MemoLines : public TLines {
 
 }  // namespace
 
-void LabelNative::Layout() {
-  Native::Layout();  // which makes the window
-  if (!auto_size) return;
-  std::wstring caption(GetWindowTextLengthW(window) + 1, L'\0');
-  caption.resize(GetWindowTextW(window, caption.data(), static_cast<int>(caption.size())));
-  HDC dc = GetDC(window);
+// A label that fits its caption grows to the caption's width, measured before the window is made,
+// so that it is made that wide.
+RECT LabelNative::MadeBounds() const {
+  RECT bounds = Native::MadeBounds();
+  if (!auto_size) return bounds;
+  const std::wstring caption = Wide(Text());
+  HDC dc = GetDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, form.native().FontOf(*this));
   RECT needed{};
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
             DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previous);
-  ReleaseDC(window, dc);
-  RECT rect;
-  GetWindowRect(window, &rect);
-  if (needed.right > rect.right - rect.left) {
-    SetWindowPos(window, nullptr, 0, 0, needed.right, rect.bottom - rect.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  ReleaseDC(nullptr, dc);
+  bounds.right = std::max(bounds.right, bounds.left + needed.right);
+  return bounds;
 }
 
 TLabel::TLabel(TForm& form, const AnsiString& name)
     : TControl(form, name, NewLaterNative<LabelNative>(form, L"STATIC", SS_LEFT | SS_NOPREFIX)) {}
 
 void TLabel::SetCaption(const AnsiString& caption) {
-  SetTextOf(WindowOf(*this), caption);
+  native().SetText(caption);
   Fit();
 }
 
-AnsiString TLabel::Caption() const { return TextOf(WindowOf(*this)); }
+AnsiString TLabel::Caption() const { return native().Text(); }
 
 // The label's layout fits it to its caption.
 void TLabel::SetBounds(int left, int top, int width, int height) {
@@ -119,21 +147,22 @@ TEdit::TEdit(TForm& form, const AnsiString& name)
                NewLaterNative<EditNative>(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP,
                                           WS_EX_CLIENTEDGE)) {}
 
-// No input context at all: every input method, the user's own included, leaves the field alone.
-void TEdit::DisableIme() { ImmAssociateContextEx(WindowOf(*this), nullptr, 0); }
+void TEdit::DisableIme() {
+  EditOf(*this).input_context = false;
+  if (native().window != nullptr) EditOf(*this).TakeNoInputContext();
+}
 
-AnsiString TEdit::Text() const { return TextOf(WindowOf(*this)); }
+AnsiString TEdit::Text() const { return native().Text(); }
 
 void TEdit::SetText(const AnsiString& text) {
   const ProgramWrite writing;
-  SetTextOf(WindowOf(*this), text);
+  native().SetText(text);
   NoteShownText(*this);
 }
 
 void TEdit::SetReadOnly(bool read_only) {
-  GuardReadOnly(WindowOf(*this));
-  const ProgramWrite writing;
-  SendMessageW(WindowOf(*this), EM_SETREADONLY, read_only, 0);
+  EditOf(*this).read_only = read_only;
+  if (native().window != nullptr) EditOf(*this).TakeReadOnly();
 }
 
 TButton::TButton(TForm& form, const AnsiString& name)
@@ -143,13 +172,12 @@ TButton::TButton(TForm& form, const AnsiString& name)
   };
 }
 
-void TButton::SetCaption(const AnsiString& caption) { SetTextOf(WindowOf(*this), caption); }
+void TButton::SetCaption(const AnsiString& caption) { native().SetText(caption); }
 
 TRadioButton::TRadioButton(TForm& form, const AnsiString& name)
-    : TControl(form, name,
-               NewLaterNative(form, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0, false)) {}
+    : TControl(form, name, NewLaterNative(form, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP)) {}
 
-void TRadioButton::SetCaption(const AnsiString& caption) { SetTextOf(WindowOf(*this), caption); }
+void TRadioButton::SetCaption(const AnsiString& caption) { native().SetText(caption); }
 
 bool TRadioButton::Checked() const {
   return SendMessageW(WindowOf(*this), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -174,20 +202,14 @@ TMemo::TMemo(TForm& form, const AnsiString& name)
                    WS_EX_CLIENTEDGE)),
       Lines(std::make_unique<MemoLines>(*this)) {}
 
-AnsiString TMemo::Text() const { return WithLineEnds(TextOf(WindowOf(*this)), "\r\n", "\n"); }
+AnsiString TMemo::Text() const { return WithLineEnds(native().Text(), "\r\n", "\n"); }
 
 void TMemo::SetText(const AnsiString& text) {
-  SetTextOf(WindowOf(*this), WithLineEnds(text, "\n", "\r\n"));
+  native().SetText(WithLineEnds(text, "\n", "\r\n"));
   NoteShownText(*this);
 }
 
-// The lines still wrap at the memo's width, as a memo's do by default: the bars show and the
-// vertical one scrolls.
 void TMemo::SetScrollBarsBoth() {
-  HWND window = WindowOf(*this);
-  SetWindowLongPtrW(window, GWL_STYLE,
-                    GetWindowLongPtrW(window, GWL_STYLE) | WS_HSCROLL | WS_VSCROLL);
-  SetWindowPos(window, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  ShowScrollBar(window, SB_BOTH, TRUE);
+  EditOf(*this).scroll_bars = true;
+  if (native().window != nullptr) EditOf(*this).TakeScrollBars();
 }

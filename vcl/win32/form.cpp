@@ -202,7 +202,7 @@ void TForm::Native::ArrangeChildrenWhenShown() {
 
 void TForm::Native::LayOutWhatIsDue() {
   // Every control is on the form as it is shown, whatever the form's code did with it.
-  for (TControl* control : controls) WindowOf(*control);
+  MakeWindows(ArrangedOrder());
   for (TControl* control : controls) {
     if (!control->native().layout_due) continue;
     control->native().layout_due = false;
@@ -213,7 +213,7 @@ void TForm::Native::LayOutWhatIsDue() {
   PlaceAccessibleWindows(*this);
 }
 
-void TForm::Native::ArrangeChildren() {
+std::vector<const TControl*> TForm::Native::ArrangedOrder() const {
   std::vector<const TControl*> order;
   const auto label_of = [this](const TControl* field) -> const TControl* {
     for (const TControl* control : controls) {
@@ -232,13 +232,43 @@ void TForm::Native::ArrangeChildren() {
   for (const TControl* control : controls) {
     if (std::find(order.begin(), order.end(), control) == order.end()) order.push_back(control);
   }
-  // Arranged again for each label and for the tab order as the form is built: only what moves is
-  // moved, since under Wine each move and each new style is a round trip to the server.
+  return order;
+}
+
+namespace {
+
+bool IsRadioButton(const TControl* control) {
+  return dynamic_cast<const TRadioButton*>(control) != nullptr;
+}
+
+// A radio button that follows another joins its group; every other control starts one.
+DWORD GroupedStyle(DWORD style, const TControl* control, const TControl* before) {
+  return IsRadioButton(control) && IsRadioButton(before) ? style & ~WS_GROUP : style | WS_GROUP;
+}
+
+}  // namespace
+
+void TForm::Native::MakeWindows(const std::vector<const TControl*>& order) {
   arranging = true;
-  for (const TControl* control : order) WindowOf(*control);
+  const TControl* before = nullptr;
+  for (const TControl* control : order) {
+    TControl::Native& native = control->native();
+    if (native.window == nullptr) {
+      native.recipe.style = GroupedStyle(native.recipe.style, control, before);
+      native.Window();
+    }
+    before = control;
+  }
   arranging = false;
+}
+
+// Arranged again for each label and for the tab order as the form is built: only what moves is
+// moved, since under Wine each move and each new style is a round trip to the server.
+void TForm::Native::ArrangeChildren() {
+  const std::vector<const TControl*> order = ArrangedOrder();
+  MakeWindows(order);
   HWND after = nullptr;
-  bool after_radio = false;
+  const TControl* before = nullptr;
   for (const TControl* control : order) {
     HWND child = WindowOf(*control);
     if (GetWindow(child, GW_HWNDPREV) != after) {
@@ -246,11 +276,10 @@ void TForm::Native::ArrangeChildren() {
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     after = child;
-    const bool radio = dynamic_cast<const TRadioButton*>(control) != nullptr;
-    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
-    const LONG_PTR grouped = radio && after_radio ? style & ~WS_GROUP : style | WS_GROUP;
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+    const DWORD grouped = GroupedStyle(style, control, before);
     if (grouped != style) SetWindowLongPtrW(child, GWL_STYLE, grouped);
-    after_radio = radio;
+    before = control;
   }
   PlaceAccessibleWindows(*this);
 }
@@ -321,10 +350,13 @@ TForm::~TForm() { ForgetAnnouncements(*this); }
 // that is shown already to the front only when it is put on top of the others first.
 void TForm::Show() {
   HWND window = native_->window;
-  if (!IsWindowVisible(window)) native_->LayOutWhatIsDue();
+  const bool shown_already = IsWindowVisible(window) != FALSE;
+  if (!shown_already) native_->LayOutWhatIsDue();
   ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
-  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  SetForegroundWindow(window);
+  if (shown_already) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(window);
+  }
   UpdateWindow(window);
 }
 

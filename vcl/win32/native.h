@@ -37,6 +37,7 @@ struct WindowRecipe {
   DWORD style = 0;
   DWORD ex_style = 0;
   int id = 0;
+  bool named = true;  // made with its text as its name; a box takes its text once it is made
 };
 
 struct TControl::Native {
@@ -46,11 +47,15 @@ struct TControl::Native {
   Native(const Native&) = delete;
   Native& operator=(const Native&) = delete;
 
-  // The control's window, made now if nothing needed it before. The form's code gives a control
-  // its place and size, and mostly its font, before anything that needs its window, so it is made
-  // there in one call: under Wine each later move or font makes the control lay itself out again,
-  // which costs a box several milliseconds at start-up.
+  // The control's window, made now, with the form's other windows not made yet, if nothing needed
+  // it before. What the form's code gives a control before its form is shown (its place, size,
+  // font and text) is kept until then, so that each window is made in one call, in the form's
+  // z-order: under Wine each later move, font or text makes the control lay itself out again, and
+  // each move in z-order is a round trip.
   HWND Window();
+  // The window's text, or the text it will be made with.
+  AnsiString Text() const;
+  void SetText(const AnsiString& text);
 
   // Gives the window its font and puts it at its place and size, at the form's DPI.
   virtual void Layout();
@@ -58,7 +63,8 @@ struct TControl::Native {
   void SendFont();
   // The place and size the window is made with, in pixels of the form's DPI.
   virtual RECT MadeBounds() const;
-  // What the control does to its window as it is made, at these bounds (MadeBounds()'s).
+  // What the control does to its window as it is made, at these bounds (MadeBounds()'s), for what
+  // the form's code gave it before: once made, nothing of it is due for the form's showing.
   virtual void Made(const RECT& /*bounds*/) {}
   // Layout, or on a form not shown yet once, as it is shown: the form's code sets each place, size
   // and font on its own, and under Wine each is a round trip to the server.
@@ -75,6 +81,7 @@ struct TControl::Native {
   TForm& form;
   HWND window = nullptr;  // a child of the form's window, destroyed with it; none until made
   WindowRecipe recipe;
+  AnsiString text_to_make;  // until the window is made
   TControl* control = nullptr;
   DesignedBounds bounds;
   std::optional<TFont> font;  // none: the form's
@@ -99,6 +106,11 @@ struct TForm::Native {
   // ArrangeChildren, or on a form not shown yet once, as it is shown: each arrangement moves every
   // child in z-order.
   void ArrangeChildrenWhenShown();
+  // The controls in the z-order ArrangeChildren gives them.
+  std::vector<const TControl*> ArrangedOrder() const;
+  // Makes the windows not made yet, in this order, each at the end of the z-order and starting its
+  // dialog group or not as the arrangement will have it.
+  void MakeWindows(const std::vector<const TControl*>& order);
   // What was left for the form's showing.
   void LayOutWhatIsDue();
   HFONT FontOf(const TControl::Native& control);
@@ -115,7 +127,7 @@ struct TForm::Native {
   HWND saved_focus = nullptr;  // while the window is inactive
   bool quits_on_close = false;
   bool arrangement_due = false;
-  bool arranging = false;  // in ArrangeChildren, which may make the windows it arranges
+  bool arranging = false;  // in MakeWindows, whose windows are arranged as they are made
   int next_id =
       100;  // clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc
 };
@@ -123,7 +135,7 @@ struct TForm::Native {
 // A label's part: the field it names, and whether it grows to fit its caption.
 struct LabelNative : TControl::Native {
   using Native::Native;
-  void Layout() override;
+  RECT MadeBounds() const override;
   const TControl* focus_control = nullptr;
   bool auto_size = true;
 };
@@ -152,16 +164,11 @@ std::unique_ptr<TControl::Native> NewNative(TForm& form, const wchar_t* window_c
 }
 
 // A new control's native part whose window is made when something first needs it (Window()).
-// Each control but a radio button starts a group of its own, as the form's arrangement will have
-// it (a radio button that follows another joins its group): each change of style is a round trip
-// under Wine, and the radio buttons must be one group before the form is ever arranged.
 template <typename NativeType = TControl::Native>
 std::unique_ptr<TControl::Native> NewLaterNative(TForm& form, const wchar_t* window_class,
-                                                 DWORD style, DWORD ex_style = 0,
-                                                 bool starts_group = true) {
+                                                 DWORD style, DWORD ex_style = 0) {
   return std::make_unique<NativeType>(
-      form, WindowRecipe{window_class, style | (starts_group ? WS_GROUP : 0), ex_style,
-                         form.native().next_id++});
+      form, WindowRecipe{window_class, style, ex_style, form.native().next_id++});
 }
 
 // What PostToControl posts to the form; its lParam is the control's window.
