@@ -47,16 +47,42 @@ LRESULT CALLBACK UndrawnBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lp
   return DefSubclassProc(box, message, wparam, lparam);
 }
 
+// Where the control's window is, or will be made, in the form's client coordinates.
+RECT PlaceOf(const TControl& control, HWND form) {
+  if (control.native().window == nullptr) return control.native().MadeBounds();
+  RECT rect;
+  GetWindowRect(control.native().window, &rect);
+  MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
 // The members' windows together, in the form's client coordinates.
 RECT BoundsOf(const AccessibleGroup& group, HWND form) {
   RECT bounds{};
   for (const TControl* member : group.members) {
-    RECT rect;
-    GetWindowRect(WindowOf(*member), &rect);
-    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
+    const RECT rect = PlaceOf(*member, form);
     UnionRect(&bounds, &bounds, &rect);
   }
   return bounds;
+}
+
+HWND NewNameLabel(HWND form, const AnsiString& name) {
+  return CreateWindowExW(0, L"STATIC", Wide(name).c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0,
+                         0, 0, form, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+void MakeGroupBox(AccessibleGroup& group, HWND form) {
+  const RECT bounds = BoundsOf(group, form);
+  group.box = CreateWindowExW(WS_EX_TRANSPARENT, L"BUTTON", Wide(group.name).c_str(),
+                              WS_CHILD | WS_VISIBLE | BS_GROUPBOX, bounds.left, bounds.top,
+                              bounds.right - bounds.left, bounds.bottom - bounds.top, form, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  SetWindowSubclass(group.box, UndrawnBoxProc, 0, 0);
+}
+
+bool AnyMade(const AccessibleGroup& group) {
+  return std::any_of(group.members.begin(), group.members.end(),
+                     [](const TControl* member) { return member->native().window != nullptr; });
 }
 
 const TControl* FirstInZOrder(const AccessibleGroup& group, HWND form) {
@@ -81,12 +107,31 @@ void PlaceAccessibleWindows(TForm::Native& form) {
     if (HWND name = control->native().name_label) PlaceRightBefore(name, WindowOf(*control));
   }
   for (const AccessibleGroup& group : form.groups) {
+    if (group.box == nullptr) continue;
     const TControl* first = FirstInZOrder(group, form.window);
     if (first == nullptr) continue;
     const RECT bounds = BoundsOf(group, form.window);
-    SetWindowPos(group.box, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
-                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT placed;
+    GetWindowRect(group.box, &placed);
+    MapWindowPoints(nullptr, form.window, reinterpret_cast<POINT*>(&placed), 2);
+    if (!EqualRect(&placed, &bounds)) {
+      SetWindowPos(group.box, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                   bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     PlaceRightBefore(group.box, WindowOf(*first));
+  }
+}
+
+void MakeAccessibleWindowsBefore(TForm::Native& form, const TControl& control) {
+  TControl::Native& native = control.native();
+  if (native.name_label == nullptr && !native.accessible_name.empty()) {
+    native.name_label = NewNameLabel(form.window, native.accessible_name);
+  }
+  for (AccessibleGroup& group : form.groups) {
+    if (group.box == nullptr &&
+        std::find(group.members.begin(), group.members.end(), &control) != group.members.end()) {
+      MakeGroupBox(group, form.window);
+    }
   }
 }
 
@@ -97,24 +142,21 @@ void PlaceAccessibleWindows(TForm::Native& form) {
 // paint box) gives them the name it keeps.
 void TControl::SetAccessibleName(const AnsiString& name) {
   native_->accessible_name = name;
-  TForm::Native& form = Owner().native();
-  HWND& label = native_->name_label;
-  if (label == nullptr) {
-    label = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
-                            form.window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (native_->name_label != nullptr) {
+    SetTextOf(native_->name_label, name);
+  } else if (native_->window != nullptr) {
+    MakeAccessibleWindowsBefore(Owner().native(), *this);
+    PlaceAccessibleWindowsWhenShown(Owner().native());
   }
-  SetTextOf(label, name);
-  PlaceAccessibleWindowsWhenShown(form);
 }
 
 // A group box named by the group, around its members and right before them in z-order: NVDA
 // presents a focused control inside a visible group box that comes before it as in that group, and
 // UI Automation shows the box as a group of that name. The box draws nothing.
 void TForm::SetAccessibleGroup(const AnsiString& name, std::initializer_list<TControl*> members) {
-  HWND box = CreateWindowExW(WS_EX_TRANSPARENT, L"BUTTON", Wide(name).c_str(),
-                             WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0, native_->window,
-                             nullptr, GetModuleHandleW(nullptr), nullptr);
-  SetWindowSubclass(box, UndrawnBoxProc, 0, 0);
-  native_->groups.push_back({box, {members.begin(), members.end()}});
+  AccessibleGroup& group = native_->groups.emplace_back(
+      AccessibleGroup{name, nullptr, {members.begin(), members.end()}});
+  if (!AnyMade(group)) return;  // made with its first member's window
+  MakeGroupBox(group, native_->window);
   PlaceAccessibleWindowsWhenShown(*native_);
 }

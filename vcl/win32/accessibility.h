@@ -7,14 +7,21 @@
 
 #include <vector>
 
+#include "ansi_string.h"
 #include "control.h"
 #include "form.h"
 
 // A group box around controls that a screen reader presents as one group under the box's text.
 struct AccessibleGroup {
-  HWND box = nullptr;  // a child of the form's window, destroyed with it
+  AnsiString name;
+  HWND box = nullptr;  // a child of the form's window, destroyed with it; none until made
   std::vector<const TControl*> members;
 };
+
+// Makes what is still to be made of the control's hidden name and of the group box of the group it
+// is the first of to be made: right before the control's window in z-order and around the group,
+// when made just before the control's window is.
+void MakeAccessibleWindowsBefore(TForm::Native& form, const TControl& control);
 
 // Puts each control's hidden name right before it in z-order, and each group box right before its
 // first member, around all of them. Run after the controls have their places and their z-order.

@@ -202,15 +202,17 @@ void TForm::Native::ArrangeChildrenWhenShown() {
 
 void TForm::Native::LayOutWhatIsDue() {
   // Every control is on the form as it is shown, whatever the form's code did with it.
-  MakeWindows(ArrangedOrder());
+  const bool made_arranged = MakeWindows(ArrangedOrder());
   for (TControl* control : controls) {
     if (!control->native().layout_due) continue;
     control->native().layout_due = false;
     control->native().Layout();
   }
-  if (arrangement_due) ArrangeChildren();
+  if (!made_arranged) {
+    if (arrangement_due) ArrangeChildren();
+    PlaceAccessibleWindows(*this);
+  }
   arrangement_due = false;
-  PlaceAccessibleWindows(*this);
 }
 
 std::vector<const TControl*> TForm::Native::ArrangedOrder() const {
@@ -248,18 +250,23 @@ DWORD GroupedStyle(DWORD style, const TControl* control, const TControl* before)
 
 }  // namespace
 
-void TForm::Native::MakeWindows(const std::vector<const TControl*>& order) {
+bool TForm::Native::MakeWindows(const std::vector<const TControl*>& order) {
   arranging = true;
+  bool made_all = true;
   const TControl* before = nullptr;
   for (const TControl* control : order) {
     TControl::Native& native = control->native();
     if (native.window == nullptr) {
+      MakeAccessibleWindowsBefore(*this, *control);
       native.recipe.style = GroupedStyle(native.recipe.style, control, before);
       native.Window();
+    } else {
+      made_all = false;
     }
     before = control;
   }
   arranging = false;
+  return made_all;
 }
 
 // Arranged again for each label and for the tab order as the form is built: only what moves is

@@ -109,8 +109,9 @@ struct TForm::Native {
   // The controls in the z-order ArrangeChildren gives them.
   std::vector<const TControl*> ArrangedOrder() const;
   // Makes the windows not made yet, in this order, each at the end of the z-order and starting its
-  // dialog group or not as the arrangement will have it.
-  void MakeWindows(const std::vector<const TControl*>& order);
+  // dialog group or not as the arrangement will have it, with what names or groups it for screen
+  // readers right before it. True when none was made before: they are arranged already.
+  bool MakeWindows(const std::vector<const TControl*>& order);
   // What was left for the form's showing.
   void LayOutWhatIsDue();
   HFONT FontOf(const TControl::Native& control);
