@@ -3,6 +3,7 @@
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
+#include "com.h"
 #include "native.h"
 #include "side.h"
 #include "wide_text.h"
@@ -42,6 +43,7 @@ const Notifications& Found() {
 // Raised on the form's host provider, which UI Automation gives every window: the form is no popup
 // window, which would need a provider of its own.
 void SayNotice(TForm& form, const AnsiString& text) {
+  StartCom();
   const Notifications& uia = Found();
   if (uia.host_provider == nullptr || uia.raise == nullptr) return;
   IRawElementProviderSimple* provider = nullptr;

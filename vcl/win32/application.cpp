@@ -5,16 +5,23 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "com.h"
 #include "native.h"
 #include "wide_text.h"
 
 TApplication* Application = nullptr;
 
-// What the side keeps: whether it started COM on this thread, for the text services and UI
-// Automation, which want a single-threaded apartment.
-struct TApplication::Native {
-  bool com_started = false;
-};
+struct TApplication::Native {};
+
+namespace {
+
+bool com_started = false;
+
+}  // namespace
+
+void StartCom() {
+  if (!com_started) com_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+}
 
 TApplication::TApplication(int&, char**) : native_(std::make_unique<Native>()) {
   Application = this;
@@ -22,7 +29,8 @@ TApplication::TApplication(int&, char**) : native_(std::make_unique<Native>()) {
 
 TApplication::~TApplication() {
   forms_.clear();
-  if (native_->com_started) CoUninitialize();
+  if (com_started) CoUninitialize();
+  com_started = false;
   Application = nullptr;
 }
 
@@ -30,7 +38,6 @@ void TApplication::Initialize() {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                       ICC_STANDARD_CLASSES | ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  native_->com_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
 
 void TApplication::Run() {

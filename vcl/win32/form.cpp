@@ -113,8 +113,10 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       if (lparam != 0) {
         if (TControl* control = ControlAt(reinterpret_cast<HWND>(lparam))) {
           const WORD code = HIWORD(wparam);
+          // Looked up and switched once the focus has moved: the first lookup loads COM and
+          // the text services, which would otherwise delay the form's first showing.
           if (code == EN_SETFOCUS || code == CBN_SETFOCUS) {
-            SwitchInputMethod(control->native().ime_name);
+            PostMessageW(window, kSwitchInputMethod, 0, 0);
           }
           control->native().Notified(code);
         }
@@ -130,6 +132,10 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     }
     case kPostedToControl:
       if (TControl* control = ControlAt(reinterpret_cast<HWND>(lparam))) control->native().Posted();
+      return 0;
+    // The input method of the control that has the focus now, wherever it moved on to since.
+    case kSwitchInputMethod:
+      if (TControl* control = ControlAt(GetFocus())) SwitchInputMethod(control->native().ime_name);
       return 0;
     // DefWindowProc ignores it; the dialog manager sends it for Tab and a multiline field sends it
     // for Tab too: without an answer Tab would stay in the memo.

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "com.h"
 #include "wide_text.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr DWORD kDontCareCurrentInputLanguage = 0x4;
 // The text services and their profile manager, released at the end of the scope.
 struct TextServices {
   TextServices() {
+    StartCom();
     if (FAILED(CoCreateInstance(kInputProcessorProfiles, nullptr, CLSCTX_INPROC_SERVER,
                                 __uuidof(ITfInputProcessorProfiles),
                                 reinterpret_cast<void**>(&profiles)))) {

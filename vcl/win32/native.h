@@ -174,6 +174,8 @@ std::unique_ptr<TControl::Native> NewLaterNative(TForm& form, const wchar_t* win
 
 // What PostToControl posts to the form; its lParam is the control's window.
 constexpr UINT kPostedToControl = WM_APP + 1;
+// What the form posts itself as a field gets the focus, to switch to the field's input method.
+constexpr UINT kSwitchInputMethod = WM_APP + 2;
 
 // Has the control's Posted run from the form's message queue, after what the queue holds now.
 void PostToControl(const TControl::Native& control);

@@ -2,6 +2,7 @@
 
 #include <oleacc.h>
 
+#include "com.h"
 #include "wide_text.h"
 
 namespace {
@@ -142,6 +143,7 @@ class PictureAccessible : public IAccessible {
 
 LRESULT AnswerGetObject(HWND window, WPARAM wparam, LPARAM lparam) {
   if (static_cast<LONG>(lparam) != OBJID_CLIENT) return 0;
+  StartCom();  // the answer is marshalled to the screen reader
   IAccessible* standard = nullptr;
   if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&standard))) ||
