@@ -1,7 +1,10 @@
 # The comparison of start-ups that bench/startup/run and bench/startup/run-windows print, sourced
 # by both: each program started STARTUP_RUNS times (20 by default) after two warm-ups, the two in
 # turn so that any drift of the machine falls on both alike, each measured by the probe
-# (startup_probe.cpp) from its start to its window being mapped and painted.
+# (startup_probe.cpp) from its start to its window being mapped and painted. The verdict is on
+# the pairs: a shared machine that switches speed during a run (seen under Wine: a third) can put
+# most of one program's starts before the switch and the other's after, and move the ratio of the
+# medians by a tenth; the ratio of each pair it moves alike.
 #
 #   startup_names=(baseline roadroute)      the bare window first, the program second
 #   startup_programs=(PATH PATH)
@@ -44,18 +47,24 @@ compare_startup() {
     read -r peak_median _ < <(startup_percentiles "$work/$name" 3)
     summaries+=("$name $time_median $time_p90 $peak_median")
   done
+  # Each start of the program over the bare window's started just before it: a machine that
+  # changes speed during the run changes both of a pair alike.
+  paste -d' ' "$work/${startup_names[0]}" "$work/${startup_names[1]}" |
+    awk '{ print $4 / $1 }' >"$work/paired"
+  read -r paired_median _ < <(startup_percentiles "$work/paired" 1)
   rm -rf "$work"
 
   echo "start-up to the window shown, $runs runs each after $warmups warm-ups, $where"
   if ((repeated > 0)); then echo "($repeated starts that showed no window were made again)"; fi
-  printf '%s\n' "${summaries[@]}" | awk -v goal=1.10 '
+  printf '%s\n' "${summaries[@]}" | awk -v goal=1.10 -v paired="$paired_median" '
     { name[NR] = $1; median[NR] = $2; p90[NR] = $3; peak[NR] = $4 / 1024 }
     END {
       printf "%-10s %10s %8s %9s\n", "program", "median ms", "p90 ms", "peak MiB"
       for (i = 1; i <= NR; i++) printf "%-10s %10.1f %8.1f %9.1f\n", name[i], median[i], p90[i], peak[i]
       ratio = median[2] / median[1]
       printf "%-10s %10.2f %8.2f %9.2f\n", "ratio", ratio, p90[2] / p90[1], peak[2] / peak[1]
-      printf "start-up of roadroute over the bare window (medians): %.2f, %s %.2f\n", ratio,
-        ratio <= goal ? "within" : "above", goal
+      printf "start-up of roadroute over the bare window (medians): %.2f\n", ratio
+      printf "start-up of roadroute over the bare one started just before it (median of the pairs): %.2f, %s %.2f\n",
+        paired, paired <= goal ? "within" : "above", goal
     }'
 }
