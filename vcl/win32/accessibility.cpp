@@ -47,13 +47,18 @@ LRESULT CALLBACK UndrawnBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lp
   return DefSubclassProc(box, message, wparam, lparam);
 }
 
-// Where the control's window is, or will be made, in the form's client coordinates.
-RECT PlaceOf(const TControl& control, HWND form) {
-  if (control.native().window == nullptr) return control.native().MadeBounds();
+// Where a child window is, in the form's client coordinates.
+RECT PlaceOf(HWND child, HWND form) {
   RECT rect;
-  GetWindowRect(control.native().window, &rect);
+  GetWindowRect(child, &rect);
   MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
   return rect;
+}
+
+// Where the control's window is, or will be made.
+RECT PlaceOf(const TControl& control, HWND form) {
+  const TControl::Native& native = control.native();
+  return native.window == nullptr ? native.MadeBounds() : PlaceOf(native.window, form);
 }
 
 // The members' windows together, in the form's client coordinates.
@@ -111,9 +116,7 @@ void PlaceAccessibleWindows(TForm::Native& form) {
     const TControl* first = FirstInZOrder(group, form.window);
     if (first == nullptr) continue;
     const RECT bounds = BoundsOf(group, form.window);
-    RECT placed;
-    GetWindowRect(group.box, &placed);
-    MapWindowPoints(nullptr, form.window, reinterpret_cast<POINT*>(&placed), 2);
+    const RECT placed = PlaceOf(group.box, form.window);
     if (!EqualRect(&placed, &bounds)) {
       SetWindowPos(group.box, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
                    bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -69,6 +69,10 @@ void ComboNative::HighlightFirstEntry() {
 
 ComboNative& ComboOf(const TComboBox& box) { return static_cast<ComboNative&>(box.native()); }
 
+void AddEntry(HWND box, const AnsiString& text) {
+  SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+}
+
 // The height of a list entry in this font, before the box exists: a list that does not draw its
 // own entries makes them as tall as its font's text, and Wine's box passes CB_SETITEMHEIGHT on only
 // to a list that draws them itself. Made at this height, the box need not be resized once it tells.
@@ -155,9 +159,7 @@ void ComboNative::Made(const RECT& bounds) {
   GetComboBoxInfo(window, &parts);
   HandleKeysOf(parts.hwndItem);
   SizeParts();
-  for (const AnsiString& entry : entries_to_make) {
-    SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
-  }
+  for (const AnsiString& entry : entries_to_make) AddEntry(window, entry);
   entries_to_make.clear();
   if (!text_to_make.empty()) SetTextOf(window, text_to_make);
   Changed();
@@ -226,7 +228,7 @@ class ComboItems : public TStrings {
       ComboOf(box_).entries_to_make.push_back(text);
       return;
     }
-    SendMessageW(WindowOf(box_), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+    AddEntry(WindowOf(box_), text);
   }
 
   // The box is drawn once for all the entries instead of once an entry.
