@@ -2,6 +2,7 @@
 // text it drops or shortens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
