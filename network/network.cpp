@@ -1,10 +1,10 @@
 #include "network.h"
 
-DList& CreateRoad(Network& network, const std::string& name) {
+DList& CreateRoad(Network& network, std::string_view name) {
   DList& road = network.roads.emplace_back();
   road.name = name;
   road.number = static_cast<std::int32_t>(network.roads.size());
-  network.roads_by_name.emplace(name, &road);
+  network.roads_by_name.emplace(road.name, &road);
   return road;
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -46,7 +47,7 @@ struct Network {
 };
 
 // A new dead end. Names are not checked here: callers keep them unique.
-DList& CreateRoad(Network& network, const std::string& name);
+DList& CreateRoad(Network& network, std::string_view name);
 
 // The network's own record of a road, or of the road StartRoad copies: the copy shares its number.
 const DList& OwnRoad(const Network& network, const DList& road);
