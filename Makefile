@@ -1,4 +1,5 @@
-# Front door over CMake: `make test` and `make run` do all the set-up a fresh Debian 12 machine needs.
+# Front door over CMake: `make test` and `make run` do all the set-up a fresh Debian 13 or 12 machine
+# needs.
 # A build folder is configured once (scripts/configure); after that its build re-runs CMake itself.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
@@ -163,10 +164,12 @@ benchmarks:
 bench: benchmarks
 	bench/run $(BENCH_DIR)
 
-# The README's set-up and `make test` on a brand-new Debian 12 root, then the package on another.
+# The README's set-up and `make test` on a brand-new root of each release, then the package on
+# another of the same: Debian 13 (trixie) and Debian 12 (bookworm), or those FRESH_RELEASES names.
+FRESH_RELEASES ?= trixie bookworm
 test-fresh:
 	@scripts/install-deps test
-	scripts/test-fresh
+	set -e; for release in $(FRESH_RELEASES); do scripts/test-fresh $$release; done
 
 FORMATTED = git ls-files -z '*.cpp' '*.h' | xargs -0
 format:

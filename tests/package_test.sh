@@ -20,7 +20,8 @@ field() { dpkg-deb -f "$package" "$1"; }
 
 [ "$(field Package)" = roadroute ] || fail "wrong package name"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-noto-cjk; do
+# Debian 13's 64-bit time transition renamed QtCore's package libqt6core6t64.
+for needed in libqt6widgets6 libqt6gui6 'libqt6core6(t64)?' qt6-qpa-plugins fonts-noto-cjk; do
   # A dependency is a comma-separated item, with or without a version.
   grep -Eq "(^|, )$needed( \(|,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
