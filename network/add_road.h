@@ -7,7 +7,8 @@
 
 enum class AddRoadResult {
   kConnected,
-  kEmptyName,     // an empty name marks a free node of the road-name list
+  kEmptyName,     // empty, which marks a free node of the road-name list, or blanks, which show
+                  // as nothing
   kUnknownRoad,   // no road has the first name
   kSlotsFull,     // the first road has two connections already
   kZeroDistance,  // 0 marks a free slot

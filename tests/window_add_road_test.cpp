@@ -84,6 +84,8 @@ struct RefusalRow {
 const RefusalRow kRefusals[] = {
     {"empty road 1", "", "忠孝路", "5", "道路名稱不可空白"},
     {"empty road 2", "中山路", "", "4", "道路名稱不可空白"},
+    {"road 2 of three spaces", "中山路", "   ", "4", "道路名稱不可空白"},
+    {"road 1 of two ideographic spaces", "\u3000\u3000", "忠孝路", "4", "道路名稱不可空白"},
     {"unknown road 1", "信義路", "忠孝路", "5", "找不到道路「信義路」"},
     {"both slots in use", "自由路", "忠孝路", "5", "「自由路」已有兩條連接道路"},
     {"distance 0", "中山路", "忠孝路", "0", "距離不可為 0"},

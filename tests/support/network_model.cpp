@@ -20,9 +20,23 @@ bool Leads(const DList& from, const DList& to) {
   return false;
 }
 
+// Empty once every white space character's UTF-8 form is taken out.
+bool Blank(std::string name) {
+  static const char* const kWhiteSpace[] = {
+      "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+      "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+      "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+  for (const std::string space : kWhiteSpace) {
+    for (auto at = name.find(space); at != std::string::npos; at = name.find(space)) {
+      name.erase(at, space.size());
+    }
+  }
+  return name.empty();
+}
+
 AddRoadResult ExpectedAddRoad(const Network& network, const std::string& road_name,
                               const std::string& target_name, std::int32_t distance) {
-  if (road_name.empty() || target_name.empty()) return AddRoadResult::kEmptyName;
+  if (Blank(road_name) || Blank(target_name)) return AddRoadResult::kEmptyName;
   const DList* road = FindByName(network, road_name);
   if (road == nullptr) return AddRoadResult::kUnknownRoad;
   if (road->left_dist != 0 && road->right_dist != 0) return AddRoadResult::kSlotsFull;
