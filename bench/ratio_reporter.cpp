@@ -4,11 +4,26 @@
 #include <set>
 #include <utility>
 
+namespace {
+
+// A run that stopped with an error has no figures to compare. Google Benchmark 1.8 (Debian 13)
+// replaced the flag of 1.7 (Debian 12) by the reason the run was skipped.
+template <typename Run>
+bool Stopped(const Run& run) {
+  if constexpr (requires { run.error_occurred; }) {
+    return run.error_occurred;
+  } else {
+    return run.skipped != decltype(run.skipped){};
+  }
+}
+
+}  // namespace
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     const auto ratio = run.counters.find(kRatio);
-    if (run.error_occurred || ratio == run.counters.end()) continue;
+    if (Stopped(run) || ratio == run.counters.end()) continue;
     const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
     const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
     if (!median && !single) continue;
