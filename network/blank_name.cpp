@@ -8,8 +8,8 @@ namespace {
 
 // Unicode's White_Space code points.
 bool IsWhiteSpace(char32_t c) {
-  static constexpr char32_t kSingles[] = {0x20, 0x85, 0xA0, 0x1680, 0x2028, 0x2029,
-                                          0x202F, 0x205F, 0x3000};
+  static constexpr char32_t kSingles[] = {0x20,   0x85,   0xA0,   0x1680, 0x2028,
+                                          0x2029, 0x202F, 0x205F, 0x3000};
   return (c >= 0x09 && c <= 0x0D) || (c >= 0x2000 && c <= 0x200A) ||
          std::find(std::begin(kSingles), std::end(kSingles), c) != std::end(kSingles);
 }
@@ -19,7 +19,11 @@ bool IsWhiteSpace(char32_t c) {
 std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
   if (lead < 0x80) return lead;
-  const std::size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  const std::size_t length = lead >= 0xF8   ? 0
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 0;
   if (length == 0 || at + length - 1 > text.size()) return std::nullopt;
   char32_t c = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
