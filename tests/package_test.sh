@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build and checks what it declares and what it holds.
+# Makes the Debian package of what the build has made, and checks what it declares and what it holds.
 set -euo pipefail
 build_dir=$1
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +12,12 @@ fail() {
   exit 1
 }
 
-cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
+# CPack's own install first builds all that the build folder builds, so that a source changed since
+# the build would be compiled in the middle of ctest's run. The test packages what the build has
+# made instead, installed as CPack installs it: stripped, under /usr.
+DESTDIR="$out/installed" cmake --install "$build_dir" --prefix /usr --strip >/dev/null
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$out" -D CPACK_INSTALL_CMAKE_PROJECTS= \
+  -D "CPACK_INSTALLED_DIRECTORIES=$out/installed;." >/dev/null
 packages=("$out"/roadroute_*.deb)
 if [ ${#packages[@]} -ne 1 ] || [ ! -f "${packages[0]}" ]; then fail "no single roadroute package in $out"; fi
 package=${packages[0]}
