@@ -127,12 +127,14 @@ test-windows: windows-tests
 	tests/wine/in-session $(WINDOWS_DIR) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 # The road network's window under Wine after a search from 成功路 to 博愛路, at 96 and at 144 DPI,
-# each in a session of its own.
+# and the 錯誤 box of a refused road, each in a session of its own.
 screenshot-windows: windows-tests
 	WINDOW_TITLE=路網圖 tests/wine/screenshot $(WINDOWS_DIR) \
-	  $(WINDOWS_DIR)/tools/map_window_after_search.exe $(WINDOWS_DIR)/map-windows.png
+	  $(WINDOWS_DIR)/tools/scene.exe $(WINDOWS_DIR)/map-windows.png map
 	ROADROUTE_WINE_DPI=144 WINDOW_TITLE=路網圖 tests/wine/screenshot $(WINDOWS_DIR) \
-	  $(WINDOWS_DIR)/tools/map_window_after_search.exe $(WINDOWS_DIR)/map-windows@144dpi.png
+	  $(WINDOWS_DIR)/tools/scene.exe $(WINDOWS_DIR)/map-windows@144dpi.png map
+	WINDOW_TITLE=錯誤 tests/wine/screenshot $(WINDOWS_DIR) \
+	  $(WINDOWS_DIR)/tools/scene.exe $(WINDOWS_DIR)/refusal-windows.png refusal
 
 # The Windows side's benchmarks, cross-built into $(WINDOWS_DIR) beside the program as it ships,
 # with Google Benchmark built from Debian's source package (scripts/benchmark-source), and the

@@ -66,7 +66,9 @@ int main(int argc, char* argv[]) {
   // The screen's DC joins this process to the desktop, which starts the desktop if it is not up.
   HDC dc = GetDC(nullptr);
   std::string missing;
-  for (const wchar_t* face : {L"MS Sans Serif", L"Microsoft JhengHei UI", L"Microsoft JhengHei"}) {
+  // The window's faces, and the dialog faces of message boxes and the installer's pages.
+  for (const wchar_t* face : {L"MS Sans Serif", L"Microsoft JhengHei UI", L"Microsoft JhengHei",
+                              L"MS Shell Dlg", L"MS Shell Dlg 2"}) {
     Resolved resolved = Resolve(dc, face);
     std::printf("%s: %s\n", Utf8(face).c_str(), resolved.family.c_str());
     if (!resolved.chinese) missing += " " + Utf8(face);

@@ -1,0 +1,42 @@
+// Opens the main window in one of the scenes that tests/wine/screenshot takes a picture of under
+// Wine, and handles its messages until it is stopped:
+//   map      after a search from 成功路 to 博愛路 shown in the second mode, the road network's
+//            window in front of it
+//   refusal  the 錯誤 box of 新增道路 pressed with an empty 連接道路2: its Chinese message, drawn
+//            in the dialog face
+#include <cstdio>
+#include <cstring>
+
+#include "Unit1.h"
+#include "application.h"
+#include "application_settings.h"
+#include "form_actions.h"
+#include "native.h"
+#include "window_actions.h"
+
+int main(int argc, char* argv[]) {
+  const bool map = argc == 2 && std::strcmp(argv[1], "map") == 0;
+  const bool refusal = argc == 2 && std::strcmp(argv[1], "refusal") == 0;
+  if (!map && !refusal) {
+    std::fprintf(stderr, "usage: scene map|refusal\n");
+    return 2;
+  }
+  TApplication application(argc, argv);
+  ApplyProgramSettings(application);
+  Application->Initialize();
+  auto form = MakeForm<TForm1>();
+  form->Show();
+
+  if (map) {
+    ShowRoute(*form, "成功路", "博愛路");
+    Press(*form->Button4);
+  } else {
+    Fill(*form->Edit2, "");
+    Fill(*form->Edit3, "4");
+    Press(*form->Button2);  // returns when the box is closed
+  }
+
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(message);
+  return 0;
+}
