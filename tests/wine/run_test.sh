@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# tests/wine/run with a stand-in for wine: a GoogleTest program that printed nothing is started
-# again, twice at most, and said so; one that printed anything never is, whatever its status.
+# tests/wine/run with a stand-in for wine: a program that printed nothing is started again, twice
+# at most, and said so; one that printed anything never is, whatever its status.
 set -euo pipefail
 emulator=$(cd "$(dirname "$0")" && pwd)/run
 bin=$(mktemp -d)
@@ -43,7 +43,8 @@ check "one silent end, then the run" 1 0 --gtest_filter=A 0 2
 check "two silent ends, then a failing run" 2 3 --gtest_filter=A 3 3
 check "three silent ends fail" 3 0 --gtest_filter=A 1 3
 check "the test list is a GoogleTest run too" 1 0 --gtest_list_tests 0 2
-check "a program that is no GoogleTest run is started once" 1 0 --other 5 1
+check "a silent end with status 0 is no pass" 1 0 --gtest_filter=A 0 2
+check "a program run without arguments" 1 0 "" 0 2
 
 rm -f "$bin/starts"
 output=$(PATH=$bin:$PATH STANDIN_DIR=$bin SILENT=1 STATUS=0 ROADROUTE_WINE_SESSION=1 \
