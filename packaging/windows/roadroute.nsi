@@ -42,6 +42,9 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" InstallLocation
 LangString Summary ${LANG_ENGLISH} "Find a route between two roads and its total distance"
 LangString Summary ${LANG_TRADCHINESE} "搜尋兩條道路之間的路徑與總距離"
 
+LangString ProgramRunning ${LANG_ENGLISH} "${PRODUCT} is running. Close it, then choose Retry to go on, or Cancel to stop."
+LangString ProgramRunning ${LANG_TRADCHINESE} "${PRODUCT} 正在執行。請先關閉它，再按「重試」繼續，或按「取消」停止。"
+
 VIProductVersion ${VERSION4}
 VIFileVersion ${VERSION4}
 VIAddVersionKey /LANG=${LANG_ENGLISH} ProductName "${PRODUCT}"
@@ -57,8 +60,31 @@ VIAddVersionKey /LANG=${LANG_TRADCHINESE} LegalCopyright "Copyright 2026 ${PUBLI
 VIAddVersionKey /LANG=${LANG_TRADCHINESE} FileVersion ${VERSION}
 VIAddVersionKey /LANG=${LANG_TRADCHINESE} ProductVersion ${VERSION}
 
+; Windows keeps a running program's file open, so that it can be neither replaced nor removed: the
+; installer and the uninstaller ask for the program to be closed before they change anything, and a
+; silent run stops at once with status 2, having changed nothing.
+!macro CloseRunningProgram un
+  Function ${un}CloseRunningProgram
+    retry:
+      IfFileExists "$INSTDIR\roadroute.exe" 0 closed
+      ClearErrors
+      FileOpen $0 "$INSTDIR\roadroute.exe" a
+      IfErrors running
+      FileClose $0
+      Goto closed
+    running:
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" /SD IDCANCEL IDRETRY retry
+      SetErrorLevel 2
+      Quit
+    closed:
+  FunctionEnd
+!macroend
+!insertmacro CloseRunningProgram ""
+!insertmacro CloseRunningProgram "un."
+
 ; What the uninstaller removes is exactly what this section makes.
 Section
+  Call CloseRunningProgram
   SetRegView 64
   SetShellVarContext all
   SetOutPath $INSTDIR
@@ -85,13 +111,16 @@ SectionEnd
 ; Only the folder's own files go, and the folder itself only when that leaves it empty: the user may
 ; have chosen a folder that holds other things.
 Section Uninstall
+  Call un.CloseRunningProgram
   SetRegView 64
   SetShellVarContext all
   Delete "${SHORTCUT}"
   Delete "$INSTDIR\roadroute.exe"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir $INSTDIR
+  ; Run in place (_?=), the uninstaller cannot delete its own file while it runs: Windows does, and
+  ; then the folder, at the next start.
+  Delete /REBOOTOK "$INSTDIR\uninstall.exe"
+  RMDir /REBOOTOK $INSTDIR
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

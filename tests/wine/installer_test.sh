@@ -131,6 +131,33 @@ window_in=$(seconds_since "$phase")
 window_pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = //p')
 window_program=$(tr '\0' '\n' <"/proc/$window_pid/cmdline" | head -n 1)
 [ "$window_program" = "$program_path" ] || fail "the shortcut opened $window_program"
+# While the program runs, its file can be neither replaced nor removed: a silent install or
+# uninstall stops with status 2 and changes nothing. The uninstaller that the key names hands its
+# work to a copy of itself and returns at once; run in place (_?=) it is the one that does the work,
+# and its status is the copy's.
+# The copies the uninstaller makes of itself in the temporary folder aside.
+files_but_copies() { files | grep -v '/~nsu[^/]*\.tmp' || true; }
+files_running=$(files_but_copies)
+key_running=$(registry "$key")
+set +e
+wine "$wait_tree" "\"$(unix_to_windows "$installer")\" /S" </dev/null
+install_status=$?
+run "$(wine reg query "$key" /v QuietUninstallString 2>/dev/null | tr -d '\r' |
+  sed -n 's/^ *QuietUninstallString *REG_SZ *//p')"
+wine "$wait_tree" "\"$uninstaller_path\" /S _?=$(drive_to_windows "$folder")" </dev/null
+uninstall_status=$?
+set -e
+[ "$install_status" = 2 ] || fail "a silent install over the running program ended with $install_status, not 2"
+[ "$uninstall_status" = 2 ] ||
+  fail "a silent uninstall with the program running ended with $uninstall_status, not 2"
+[ "$(files_but_copies)" = "$files_running" ] ||
+  fail "the installer or the uninstaller changed files while the program ran:
+$(diff <(echo "$files_running") <(files_but_copies))"
+for file in roadroute.exe README.txt LICENSE.txt; do
+  cmp -s "$stage/$file" "$drive/$folder/$file" || fail "$file changed while the program ran"
+done
+[ "$(registry "$key")" = "$key_running" ] || fail "the uninstall key changed while the program ran"
+
 # Under Wine on a busy machine a window reported active has been seen to miss the first Alt+F4;
 # a user presses it again.
 presses=0
