@@ -1,6 +1,8 @@
 # link_delay_loaded(TARGET DLL...): TARGET calls the functions of each DLL (gdiplus for gdiplus.dll)
 # through an import library that loads the DLL at the first call instead of before the program
-# starts. For DLLs the window needs only later, for a picture or a screen reader.
+# starts. For DLLs the window needs only later, for a picture or a screen reader. The first call
+# runs our own helper (target delay_load_helper, vcl/win32/delay_load_helper.cpp), linked after the
+# import libraries so that it, not mingw-w64's, answers their calls.
 function(link_delay_loaded target)
   foreach(dll IN LISTS ARGN)
     find_library(${dll}_import_library ${dll} REQUIRED)
@@ -15,4 +17,5 @@ function(link_delay_loaded target)
     add_dependencies(${target} ${dll}_delayed)
     target_link_libraries(${target} PRIVATE ${output})
   endforeach()
+  target_link_libraries(${target} PRIVATE delay_load_helper)
 endfunction()

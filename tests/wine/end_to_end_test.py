@@ -282,7 +282,8 @@ def main():
     steps = [("the typical use", lambda w: typical_use(w, picture)),
              ("an accepted road", accepted_road), ("a refused road", refused_road),
              ("Tab through the window", tab_through)]
-    with tempfile.TemporaryDirectory(dir=os.environ.get("TMPDIR")) as scratch:
+    scratch_parent = os.path.join(os.environ["ROADROUTE_WINE_SESSION"], "tmp")
+    with tempfile.TemporaryDirectory(dir=scratch_parent) as scratch:
         started = time.monotonic()
         window = Window(program, launcher, reader, scratch)
         print(f"the window up: {time.monotonic() - started:.1f} s", flush=True)

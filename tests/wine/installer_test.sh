@@ -45,12 +45,21 @@ seconds_since() {
 # Every file and folder of drive C, one a line, with its type (f or d).
 files() { (cd "$drive" && find . -mindepth 1 -printf '%y %P\n' | LC_ALL=C sort); }
 
+# The user's temporary folder as a path in drive C: users/NAME/Temp under Wine 8,
+# users/NAME/AppData/Local/Temp under Wine 10, as on Windows.
+temporary=$(wine cmd /c 'echo %TEMP%' </dev/null 2>/dev/null | tr -d '\r' |
+  sed 's/^C:\\//; s/\\/\//g')
+[[ $temporary == users/* ]] || fail "no temporary folder of the user in drive C: '$temporary'"
+
 # A registry key as text, nothing when there is no such key: reg export writes UTF-16 with CR LF.
+# HKCU\Console is left out: Wine 10's console host writes it as the test's own console commands
+# start.
 registry() {
   local file=$work/export.reg
   rm -f "$file"
   wine reg export "$1" "$(unix_to_windows "$file")" /y >/dev/null 2>&1 || return 0
-  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' |
+    awk '/^\[/ { console = index($0, "[HKEY_CURRENT_USER\\Console") == 1 } !console'
 }
 # Where an installer's keys go: the uninstall keys of both views of the machine's registry (a 32-bit
 # view's would be in Wow6432Node), and the user's. The whole of HKLM\Software takes 7 s to export.
@@ -184,7 +193,7 @@ files_uninstalled=$(files)
 # the next start (PendingFileRenameOperations).
 pending=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
   /v PendingFileRenameOperations 2>/dev/null | tr -d '\r')
-temporary_copy='^users/[^/]+/Temp/~nsu[^/]*\.tmp(/[^/]+)?$'
+temporary_copy="^${temporary//./\\.}/~nsu[^/]*\\.tmp(/[^/]+)?\$"
 left=''
 while read -r type path; do
   [ -n "$path" ] || continue

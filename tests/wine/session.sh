@@ -29,17 +29,19 @@ wine_session_log() {
 }
 
 # The session's programs see nothing of the caller's desktop or locale, and keep their files in the
-# session's folder: Wine links a prefix's user folders to $HOME, and puts its server's socket in
-# $TMPDIR.
+# session's folder (Wine links a prefix's user folders to $HOME), but for the server's socket: no
+# TMPDIR, which Debian's Wine 10 aborts on ("free(): invalid pointer"), so Debian's Wine puts it in
+# a new folder /tmp/wine-XXXXXX, named in the prefix's file wineserver, which
+# remove_server_folder removes. Scratch files of the session's own go in $ROADROUTE_WINE_SESSION/tmp.
 wine_session_environment() {
   local name
   unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR XDG_SESSION_TYPE \
     XDG_CURRENT_DESKTOP SESSION_MANAGER XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME \
-    LANGUAGE WINEPREFIX WINEARCH WINESERVER WINELOADER
+    LANGUAGE WINEPREFIX WINEARCH WINESERVER WINELOADER TMPDIR
   for name in $(compgen -e); do
     if [[ $name == LC_* ]]; then unset "$name"; fi
   done
-  export HOME=$wine_session_dir/home TMPDIR=$wine_session_dir/tmp LANG=C.UTF-8
+  export HOME=$wine_session_dir/home LANG=C.UTF-8
   # No Mono or Gecko to offer, no menu entries made for what a test installs, no debug output.
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
   export ROADROUTE_WINE_SESSION=$wine_session_dir
@@ -89,11 +91,19 @@ start_wineserver() {
   wine_session_servers+=("$prefix")
 }
 
+# remove_server_folder PREFIX: the folder of the prefix's ended server, which its socket was in.
+remove_server_folder() {
+  local folder
+  folder=$(cat "$1/wineserver" 2>/dev/null) || return 0
+  if [[ $folder =~ ^wine-[A-Za-z0-9]+$ ]]; then rm -rf "/tmp/$folder"; fi
+}
+
 # stop_wineserver PREFIX: wineserver -k returns once the server has ended, and every program of the
 # prefix with it.
 stop_wineserver() {
   local prefix=$1 i
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  remove_server_folder "$prefix"
   for i in "${!wine_session_servers[@]}"; do
     if [ "${wine_session_servers[i]}" = "$prefix" ]; then unset 'wine_session_servers[i]'; fi
   done
@@ -113,7 +123,7 @@ wine_in() {
 # The template: a new prefix set up in full (wineboot --init returns once it is), the settings of
 # prefix.reg, and the font cache filled by one run of the probe. Its user folders become folders of
 # its own instead of links to this session's $HOME, and the note of where its server's socket was
-# goes, so that a copy shares nothing with the session that made it.
+# goes with the folder, so that a copy shares nothing with the session that made it.
 make_template() {
   local template=$1 probe=$2 new=$1.new link
   local started=$SECONDS
