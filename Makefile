@@ -29,7 +29,7 @@ test: build-tests
 	@$(MAKE) --no-print-directory test-desktop
 
 # The window with the real desktop programs (Orca, ...) under a private Xvfb, session bus and AT-SPI
-# bus: tests/desktop/*_test.py, one line a test.
+# bus, and on Wayland under a private weston: tests/desktop/*_test.py, one line a test.
 test-desktop: build-tests
 	tests/desktop/run $(BUILD_DIR)
 

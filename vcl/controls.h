@@ -63,8 +63,9 @@ class TMemo : public TControl {
 // An editable drop-down. OnClick is raised only when the user chooses an entry of the list, by
 // mouse or keyboard, once the text has become that entry: a click on an entry of the open list,
 // Enter on the entry the arrow keys moved to in the open list, or each Up or Down in the closed
-// box. Typing, Enter in the edit field, moving through the open list, closing it with Escape or by
-// leaving, and every change made by the program raise nothing.
+// box; or an assistive technology's selection of an entry in the closed list. Typing, Enter in the
+// edit field, moving through the open list, closing it with Escape or by leaving, and every change
+// made by the program raise nothing.
 class TComboBox : public TControl {
  public:
   TComboBox(TForm& form, const AnsiString& name);

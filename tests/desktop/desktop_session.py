@@ -99,15 +99,19 @@ class DesktopSession:
         for key in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
             os.makedirs(env[key], exist_ok=True)
         self.env = env
-        self._start_xvfb()
+        self._start_display()
         self._start_session_bus()
         self._start_accessibility_bus()
         os.environ.update(
-            DISPLAY=self.env["DISPLAY"],
-            XAUTHORITY=self.env["XAUTHORITY"],
             DBUS_SESSION_BUS_ADDRESS=self.env["DBUS_SESSION_BUS_ADDRESS"],
             XDG_RUNTIME_DIR=runtime,
         )
+        # The session's X display or none: AT-SPI here would find another desktop's bus through it.
+        for key in ("DISPLAY", "XAUTHORITY"):
+            if key in self.env:
+                os.environ[key] = self.env[key]
+            else:
+                os.environ.pop(key, None)
 
     def stop(self, keep_dir=False):
         """Stops every process the session started, newest first, by its process group."""
@@ -156,6 +160,10 @@ class DesktopSession:
             return ""
 
     # -- the desktop's processes -----------------------------------------------------------------
+
+    def _start_display(self):
+        """The session's display, which its programs find through self.env: an X server here."""
+        self._start_xvfb()
 
     def _start_xvfb(self):
         """The session's X server, which takes only clients with the cookie it writes to the

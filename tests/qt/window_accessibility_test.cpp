@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <cstddef>
@@ -46,6 +47,23 @@ void PressThroughItsAction(TControl& button) {
   ASSERT_NE(action, nullptr);
   action->doAction(QAccessibleActionInterface::pressAction());
   QTRY_VERIFY(!widget->isDown());
+}
+
+// As an assistive technology chooses an entry with no keys to give: AT-SPI's Toggle on the entry's
+// list item, the list being closed. The choice runs once the action has returned.
+void ToggleEntry(TComboBox& box, const AnsiString& entry) {
+  auto* combo = static_cast<QComboBox*>(WidgetOf(box));
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo)->child(0);
+  ASSERT_EQ(list->role(), QAccessible::List);
+  for (int i = 0; i < list->childCount(); ++i) {
+    QAccessibleInterface* item = list->child(i);
+    if (item->text(QAccessible::Name) == ToQString(entry)) {
+      item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      QCoreApplication::processEvents();
+      return;
+    }
+  }
+  FAIL() << "no list item " << entry;
 }
 
 class AccessibilityTest : public WindowTest {
@@ -238,6 +256,33 @@ TEST_F(AccessibilityTest, AModeIsChosenAndReadAsARadioButton) {
   QTest::mousePress(WidgetOf(*form->RadioButton2), Qt::LeftButton);
   EXPECT_TRUE(second->state().pressed);
   QTest::mouseRelease(WidgetOf(*form->RadioButton2), Qt::LeftButton);
+}
+
+TEST_F(AccessibilityTest, AnAssistiveTechnologyChoosesAnEntryByItsListItem) {
+  int choices = 0;
+  form->ComboBox1->OnClick = [&choices, handler = form->ComboBox1->OnClick] {
+    ++choices;
+    handler();
+  };
+  ChooseWithKeys(*form->ComboBox1, "自由路");
+  ChooseFromList(*form->ComboBox2, "博愛路");
+  // Opening the list selects the current entry in it, which the keys chose: no choice again, which
+  // would empty the destination.
+  auto* combo = static_cast<QComboBox*>(WidgetOf(*form->ComboBox1));
+  combo->showPopup();
+  combo->hidePopup();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(choices, 2);
+  EXPECT_EQ(form->ComboBox2->Text(), "博愛路");
+
+  ToggleEntry(*form->ComboBox1, "成功路");
+  EXPECT_EQ(choices, 3);
+  EXPECT_EQ(form->ComboBox1->Text(), "成功路");
+  ToggleEntry(*form->ComboBox2, "博愛路");
+  EXPECT_EQ(form->ComboBox2->Text(), "博愛路");
+  ShowInMode(*form->RadioButton2);
+  EXPECT_EQ(form->Memo1->Text(), "從成功路－＞自由路－＞博愛路");
+  EXPECT_EQ(form->Edit4->Text(), "80");
 }
 
 TEST_F(AccessibilityTest, TheTotalIsReadOnlyForAScreenReaderToo) {

@@ -1,6 +1,8 @@
 #include "controls.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -103,6 +105,29 @@ class FixedHeightDelegate : public QStyledItemDelegate {
  private:
   int height_;
 };
+
+// An assistive technology chooses an entry by selecting its row in the closed list (AT-SPI's
+// Toggle on a list item, or its Selection of the list), as a click chooses it: where it can give
+// no keys, as on a Wayland desktop, that is its one way to choose. In the open list the selection
+// follows the user's highlight, and Qt selects the current entry in the list itself (Qt 6.4 as the
+// list opens, Qt 6.8 whenever the entry changes): neither is a choice.
+void ChooseOnSelection(QComboBox* box) {
+  QObject::connect(box->view()->selectionModel(), &QItemSelectionModel::selectionChanged, box,
+                   [box](const QItemSelection& selected) {
+                     if (selected.isEmpty() || box->view()->window()->isVisible()) return;
+                     const QPersistentModelIndex entry(selected.indexes().first());
+                     if (entry.row() == box->currentIndex()) return;
+                     // The choice runs once the selection is done, as a click's does.
+                     QMetaObject::invokeMethod(
+                         box,
+                         [box, entry] {
+                           if (!entry.isValid()) return;
+                           box->setCurrentIndex(entry.row());
+                           emit box->activated(entry.row());
+                         },
+                         Qt::QueuedConnection);
+                   });
+}
 
 }  // namespace
 
@@ -219,6 +244,7 @@ TComboBox::TComboBox(TForm& form, const AnsiString& name)
   // whose box no longer activates on finished editing lets this line go.
   QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
   QObject::connect(box, &QComboBox::activated, box, [this] { Dispatch(OnClick); });
+  ChooseOnSelection(box);  // after ComboItems set the model, which gives the list a new selection
 }
 
 AnsiString TComboBox::Text() const { return FromQString(BoxOf(*this)->currentText()); }
