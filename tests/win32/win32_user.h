@@ -28,6 +28,6 @@ struct RaisedNotice {
   std::wstring activity;
 };
 
-// What the notices raised since ForgetNotices reached the function with, in order; no system's
-// function gets them meanwhile.
+// What the notices raised since ForgetNotices reached the function with, in order; the system's
+// own function gets none of them meanwhile.
 const std::vector<RaisedNotice>& RaisedNotices();
