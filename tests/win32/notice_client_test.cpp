@@ -119,8 +119,8 @@ class NoticeClient {
     result_ = CoCreateInstance(kCUIAutomation8, nullptr, CLSCTX_INPROC_SERVER, kIUIAutomation5,
                                reinterpret_cast<void**>(&automation));
     if (SUCCEEDED(result_)) {
-      result_ = Slot<ElementFromHandle>(automation, kElementFromHandleSlot)(automation, form,
-                                                                            &element);
+      result_ =
+          Slot<ElementFromHandle>(automation, kElementFromHandleSlot)(automation, form, &element);
     }
     if (SUCCEEDED(result_)) {
       result_ = Slot<AddNotificationEventHandler>(automation, kAddNotificationEventHandlerSlot)(
