@@ -118,6 +118,11 @@ bool IsEnabled(const TControl& control);
 bool IsReadOnly(const TEdit& field);
 bool TakesFocus(const TControl& control);
 
+// What a screen reader was last told away from the focus: the form's notice, "" when the form
+// said nothing since ForgetNotices.
+std::string LastNotice(TForm& form);
+void ForgetNotices(TForm& form);
+
 // Bytes the program's heap holds, once the window has freed what it frees later.
 std::size_t BytesInUse();
 

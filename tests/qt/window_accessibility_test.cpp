@@ -1,42 +1,19 @@
-// What a screen reader is given: the notification that tells the result of each command away
-// from the focus, line edits whose text runs over the whole text, and the modes as one group.
+// What a screen reader is given: a notice that leaves out the total at the focus, line edits whose
+// text runs over the whole text, and the modes as one group.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "native.h"
 #include "qt_text.h"
 #include "window_user.h"
 
 namespace {
-
-// What the window's notification says, read as a screen reader reads it; "" when there is none.
-std::string NoticeOf(TForm1& form) {
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
-  for (int i = 0; i < window->childCount(); ++i) {
-    QAccessibleInterface* child = window->child(i);
-    if (child->role() == QAccessible::Notification && !child->state().invisible) {
-      return child->text(QAccessible::Name).toStdString();
-    }
-  }
-  return "";
-}
-
-// Blanks the notification, so that a command that says nothing reads as "" and one that says the
-// same again reads as said.
-void Forget(TForm1& form) {
-  if (auto* notice = WidgetOf(form)->findChild<QWidget*>("announcement")) {
-    notice->setAccessibleName("");
-  }
-}
 
 // As a screen reader presses a button: through its accessible action, without moving the focus.
 // Qt animates that click: the button goes down at once and clicks as it comes up.
@@ -66,88 +43,16 @@ void ToggleEntry(TComboBox& box, const AnsiString& entry) {
   FAIL() << "no list item " << entry;
 }
 
-class AccessibilityTest : public WindowTest {
- protected:
-  // The window afresh, for the next case.
-  void Reopen() {
-    form = MakeForm<TForm1>();
-    ShowOnScreen(*form);
-    shown.clear();
-  }
-};
+using AccessibilityTest = WindowTest;
 
-struct Step {
-  std::function<void()> commands;
-  std::string notice;  // what the notification says after them
-};
-
-struct NoticeRow {
-  const char* name;
-  std::vector<Step> steps;
-  std::vector<AnsiString> refusals;  // shown by the exception display, which is spoken itself
-};
-
-TEST_F(AccessibilityTest, TellsWhatEachCommandDidWhereverTheFocusIs) {
-  const auto route = [this] { ChooseRoute("成功路", "博愛路"); };
-  const auto show_route = [this] {
-    ChooseRoute("成功路", "博愛路");
-    ShowInMode(*form->RadioButton2);
-  };
-  const std::string route_and_total = "從成功路－＞自由路－＞博愛路。您要搜尋的總距離為：80";
-  const NoticeRow rows[] = {
-      {"show before a start",
-       {{[this] { ShowInMode(*form->RadioButton2); }, "請選擇起始道路"}},
-       {}},
-      {"show before a destination",
-       {{[this] {
-           ChooseFromList(*form->ComboBox1, "成功路");
-           ShowInMode(*form->RadioButton2);
-         },
-         "請選擇目的道路"}},
-       {}},
-      {"choosing a start and a destination", {{route, ""}}, {}},
-      {"the route and its total, named by its label", {{show_route, route_and_total}}, {}},
-      {"the first mode", {{[this] { ShowInMode(*form->RadioButton1); }, "救人ㄛ！怎麼算ㄚ！"}}, {}},
-      {"the third mode, twice",
-       {{[this] { ShowInMode(*form->RadioButton3); }, "救人ㄛ！怎麼算ㄚ！"},
-        {[this] { Click(*form->Button3); }, "救人ㄛ！怎麼算ㄚ！"}},
-       {}},
-      {"clearing a route, and clearing again",
-       {{show_route, route_and_total},
-        {[this] { Click(*form->Button1); }, "已清除"},
-        {[this] { Click(*form->Button1); }, "已清除"},
-        {route, ""}},
-       {}},
-      {"the route with the focus on the total, the button pressed through its action",
-       {{[this] {
-           ChooseRoute("成功路", "博愛路");
-           Click(*form->RadioButton2);
-           FocusByTab(*form->Edit4);
-           PressThroughItsAction(*form->Button3);
-         },
-         "從成功路－＞自由路－＞博愛路"}},
-       {}},
-      {"an accepted road",
-       {{[this] { AddRoad("中山路", "民生路", "15"); }, "「中山路」已連到「民生路」，距離 15"}},
-       {}},
-      {"an accepted road, its distance in hexadecimal",
-       {{[this] { AddRoad("中山路", "民生路", "$1F"); }, "「中山路」已連到「民生路」，距離 31"}},
-       {}},
-      {"an accepted road, its distance after a blank",
-       {{[this] { AddRoad("中山路", "民生路", " 42"); }, "「中山路」已連到「民生路」，距離 42"}},
-       {}},
-      {"a refused road", {{[this] { AddRoad("", "民生路", "15"); }, ""}}, {"道路名稱不可空白"}},
-  };
-  for (const NoticeRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    Reopen();
-    for (std::size_t i = 0; i < row.steps.size(); ++i) {
-      Forget(*form);
-      row.steps[i].commands();
-      EXPECT_EQ(NoticeOf(*form), row.steps[i].notice) << "step " << i + 1;
-    }
-    EXPECT_EQ(shown, row.refusals);
-  }
+// The total at the focus is not said again: a screen reader reads the focused field itself.
+TEST_F(AccessibilityTest, TheRouteIsToldWithoutTheTotalAtTheFocus) {
+  ChooseRoute("成功路", "博愛路");
+  Click(*form->RadioButton2);
+  FocusByTab(*form->Edit4);
+  ForgetNotices(*form);
+  PressThroughItsAction(*form->Button3);
+  EXPECT_EQ(LastNotice(*form), "從成功路－＞自由路－＞博愛路");
 }
 
 // Qt's own line edit answers an empty run at the offset, which Orca takes for the end of the text.

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -250,4 +251,24 @@ std::size_t BytesInUse() {
 #else
   return mallinfo2().uordblks;
 #endif
+}
+
+// The notification read as a screen reader reads it.
+std::string LastNotice(TForm& form) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child->role() == QAccessible::Notification && !child->state().invisible) {
+      return child->text(QAccessible::Name).toStdString();
+    }
+  }
+  return "";
+}
+
+// Blanks the notification, so that a command that says nothing reads as "" and one that says the
+// same again reads as said.
+void ForgetNotices(TForm& form) {
+  if (auto* notice = WidgetOf(form)->findChild<QWidget*>("announcement")) {
+    notice->setAccessibleName("");
+  }
 }

@@ -1,15 +1,17 @@
 // What a screen reader finds in the window through Windows' own accessibility: each field and box
 // named by the static text right before it in z-order (the memo by a hidden one), the modes inside
-// a group box named 模式 that draws nothing and lets the mouse through, and a command that runs
-// where UI Automation cannot take its notice.
+// a group box named 模式 that draws nothing and lets the mouse through, each notice as UI
+// Automation's notification takes it, and a command that runs where UI Automation has none.
 #include <windows.h>
 
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "native.h"
+#include "notification_raiser.h"
 #include "wide_text.h"
 #include "win32_user.h"
 #include "window_user.h"
@@ -191,14 +193,35 @@ TEST_F(WindowTest, TheModesGroupBoxDrawsNothingAndTakesNoClick) {
   EXPECT_TRUE(form->RadioButton3->Checked()) << "the click did not reach the mode under the box";
 }
 
+// A notice is an action completed, raised on the form's window, of which only the most recent
+// counts: a screen reader that hears the next command's notice drops what is left of this one.
+TEST_F(WindowTest, RaisesEachNoticeAsTheMostRecentActionCompletedOnTheForm) {
+  ForgetNotices(*form);
+  AddRoad("中山路", "民生路", "15");
+  ChooseRoute("成功路", "博愛路");
+  ShowInMode(*form->RadioButton2);
+  const std::vector<RaisedNotice>& raised = RaisedNotices();
+  ASSERT_EQ(raised.size(), 2u);
+  const wchar_t* const texts[] = {L"「中山路」已連到「民生路」，距離 15",
+                                  L"從成功路－＞自由路－＞博愛路。您要搜尋的總距離為：80"};
+  for (std::size_t i = 0; i < raised.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(raised[i].window, WindowOf(*form));
+    EXPECT_EQ(raised[i].kind, 2);        // NotificationKind_ActionCompleted
+    EXPECT_EQ(raised[i].processing, 3);  // NotificationProcessing_MostRecent
+    EXPECT_EQ(raised[i].text, texts[i]);
+    EXPECT_EQ(raised[i].activity, L"roadroute.command");
+  }
+}
+
 // UI Automation's notification is looked up when the first notice is said; Wine 8 has
 // UiaHostProviderFromHwnd but not UiaRaiseNotificationEvent, and a command that has something to
 // say goes on without it.
 TEST_F(WindowTest, ACommandRunsWhereUiAutomationHasNoNotification) {
-  HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
-  if (core != nullptr && GetProcAddress(core, "UiaRaiseNotificationEvent") != nullptr) {
+  if (SystemNotificationRaiser() != nullptr) {
     GTEST_SKIP() << "this system has UI Automation notifications";
   }
+  RaiseNoticesWith(SystemNotificationRaiser());
   ChooseRoute("成功路", "博愛路");
   ShowInMode(*form->RadioButton2);
   EXPECT_EQ(ShownTextOf(*form->Memo1), "從成功路－＞自由路－＞博愛路");

@@ -1,6 +1,6 @@
-// The window at the desktop's DPI (ROADROUTE_EXPECTED_DPI, 96 when unset): every place, size and
-// font scaled from the designer's 96 DPI, and scaled anew when Windows moves the window to a
-// monitor of another DPI (WM_DPICHANGED).
+// The window at the desktop's DPI (ROADROUTE_EXPECTED_DPI, 96 when unset), per-monitor aware v2
+// by the manifest: every place, size and font scaled from the designer's 96 DPI, and scaled anew
+// when Windows moves the window to a monitor of another DPI (WM_DPICHANGED).
 #include <cstdlib>
 #include <string>
 
@@ -32,6 +32,10 @@ RECT ExpectedRect(const DesignedBounds& bounds, int dpi) {
   return {left, top, left + Scaled(bounds.width, dpi), top + Scaled(bounds.height, dpi)};
 }
 
+DPI_AWARENESS AwarenessOf(HWND window) {
+  return GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(window));
+}
+
 void ExpectScaledTo(TForm1& form, int dpi) {
   EXPECT_EQ(form.native().dpi, dpi);
   RECT window;
@@ -57,6 +61,23 @@ void ExpectScaledTo(TForm1& form, int dpi) {
 }
 
 TEST_F(WindowTest, RunsAtTheDesktopsDpi) { EXPECT_EQ(form->native().dpi, ExpectedDpi()); }
+
+// The manifest asks for per-monitor v2 before per-monitor: with it Windows scales the frame and
+// the common controls' own parts as the window moves, and sends the children WM_DPICHANGED's
+// companions. These programs carry the program's own manifest. Each window is per-monitor aware;
+// Wine 10 tells a window's awareness without the version, so only the thread's names v2.
+TEST_F(WindowTest, IsPerMonitorAwareV2ByItsManifest) {
+  if (!IsValidDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
+    GTEST_SKIP() << "this system has no per-monitor v2 (Wine 8 has none)";
+  }
+  EXPECT_TRUE(AreDpiAwarenessContextsEqual(GetThreadDpiAwarenessContext(),
+                                           DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+  EXPECT_EQ(AwarenessOf(WindowOf(*form)), DPI_AWARENESS_PER_MONITOR_AWARE);
+  for (const char* name : {"Edit1", "Memo1", "ComboBox1", "Button2"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(AwarenessOf(WindowOf(*form->FindComponent(name))), DPI_AWARENESS_PER_MONITOR_AWARE);
+  }
+}
 
 TEST_F(WindowTest, ScalesEveryPlaceSizeAndFontToTheDpi) { ExpectScaledTo(*form, ExpectedDpi()); }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // Sends real input and handles the window's messages until all of it has arrived.
@@ -16,3 +17,17 @@ void ClickInside(HWND window, const RECT& client_rect);
 
 // Handles the window's messages until done says so; false when that took longer than 10 s.
 bool HandleUntil(const std::function<bool()>& done);
+
+// A notice the form raised through UI Automation, as it reached UiaRaiseNotificationEvent: the
+// window of the provider it was raised on, its kind and processing, its text and activity.
+struct RaisedNotice {
+  HWND window = nullptr;
+  int kind = -1;
+  int processing = -1;
+  std::wstring text;
+  std::wstring activity;
+};
+
+// What the notices raised since ForgetNotices reached the function with, in order; the system's
+// own function gets none of them meanwhile.
+const std::vector<RaisedNotice>& RaisedNotices();

@@ -4,11 +4,15 @@
 
 #include <windows.h>
 
+#include <oleauto.h>
+#include <uiautomationclient.h>
+
 #include <cmath>
 #include <functional>
 #include <utility>
 
 #include "native.h"
+#include "notification_raiser.h"
 #include "wide_text.h"
 #include "win32_user.h"
 
@@ -104,6 +108,32 @@ int DpiOf(const TControl& control) { return control.Owner().native().dpi; }
 std::wstring ClassOf(HWND window) {
   wchar_t name[64];
   return std::wstring(name, GetClassNameW(window, name, 64));
+}
+
+std::vector<RaisedNotice>& Raised() {
+  static std::vector<RaisedNotice> raised;
+  return raised;
+}
+
+std::wstring WideOf(BSTR text) {
+  return text == nullptr ? std::wstring() : std::wstring(text, SysStringLen(text));
+}
+
+// Takes the place of UiaRaiseNotificationEvent, which Wine 8 lacks and Wine 10 has as a stub that
+// tells no client.
+HRESULT WINAPI Record(IRawElementProviderSimple* provider, int kind, int processing, BSTR text,
+                      BSTR activity) {
+  RaisedNotice notice{nullptr, kind, processing, WideOf(text), WideOf(activity)};
+  VARIANT handle;
+  VariantInit(&handle);
+  if (provider != nullptr &&
+      SUCCEEDED(provider->GetPropertyValue(UIA_NativeWindowHandlePropertyId, &handle)) &&
+      handle.vt == VT_I4) {
+    notice.window = reinterpret_cast<HWND>(static_cast<LONG_PTR>(handle.lVal));
+  }
+  VariantClear(&handle);
+  Raised().push_back(std::move(notice));
+  return S_OK;
 }
 
 }  // namespace
@@ -439,4 +469,20 @@ std::size_t BytesInUse() {
     HeapUnlock(heap);
   }
   return bytes;
+}
+
+const std::vector<RaisedNotice>& RaisedNotices() { return Raised(); }
+
+// The last notice raised on the form's own window, as UI Automation would give it a client.
+std::string LastNotice(TForm& form) {
+  const std::vector<RaisedNotice>& raised = Raised();
+  for (auto notice = raised.rbegin(); notice != raised.rend(); ++notice) {
+    if (notice->window == WindowOf(form)) return Utf8(notice->text);
+  }
+  return "";
+}
+
+void ForgetNotices(TForm&) {
+  RaiseNoticesWith(&Record);
+  Raised().clear();
 }

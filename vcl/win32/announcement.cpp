@@ -5,53 +5,57 @@
 
 #include "com.h"
 #include "native.h"
+#include "notification_raiser.h"
 #include "side.h"
 #include "wide_text.h"
 
 namespace {
 
-// UI Automation's notification (Windows 10 1709 and later), looked up at run time: an import of it
-// would keep the program from starting where it is missing, and Wine 8 has only the first of the
-// two functions (mingw-w64 10 declares neither the second nor its enumerations).
 using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
-using RaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, int kind,
-                                                int processing, BSTR text, BSTR activity);
-constexpr int kNotificationKindActionCompleted = 2;
-constexpr int kNotificationProcessingMostRecent = 3;
 
-struct Notifications {
-  HostProviderFromHwnd host_provider = nullptr;
-  RaiseNotificationEvent raise = nullptr;
-};
+HMODULE Core() {
+  static const HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
+  return core;
+}
 
-const Notifications& Found() {
-  static const Notifications found = [] {
-    Notifications functions;
-    if (HMODULE core = LoadLibraryW(L"uiautomationcore.dll")) {
-      functions.host_provider = reinterpret_cast<HostProviderFromHwnd>(
-          reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
-      functions.raise = reinterpret_cast<RaiseNotificationEvent>(
-          reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent")));
-    }
-    return functions;
-  }();
-  return found;
+template <typename Function>
+Function Found(const char* name) {
+  if (Core() == nullptr) return nullptr;
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Core(), name)));
+}
+
+HostProviderFromHwnd HostProvider() {
+  static const auto function = Found<HostProviderFromHwnd>("UiaHostProviderFromHwnd");
+  return function;
+}
+
+RaiseNotification& Raiser() {
+  static RaiseNotification raise = SystemNotificationRaiser();
+  return raise;
 }
 
 }  // namespace
+
+RaiseNotification SystemNotificationRaiser() {
+  static const auto function = Found<RaiseNotification>("UiaRaiseNotificationEvent");
+  return function;
+}
+
+void RaiseNoticesWith(RaiseNotification raise) { Raiser() = raise; }
 
 // Raised on the form's host provider, which UI Automation gives every window: the form is no popup
 // window, which would need a provider of its own.
 void SayNotice(TForm& form, const AnsiString& text) {
   StartCom();
-  const Notifications& uia = Found();
-  if (uia.host_provider == nullptr || uia.raise == nullptr) return;
+  const HostProviderFromHwnd host_provider = HostProvider();
+  const RaiseNotification raise = Raiser();
+  if (host_provider == nullptr || raise == nullptr) return;
   IRawElementProviderSimple* provider = nullptr;
-  if (FAILED(uia.host_provider(WindowOf(form), &provider)) || provider == nullptr) return;
+  if (FAILED(host_provider(WindowOf(form), &provider)) || provider == nullptr) return;
   BSTR said = SysAllocString(Wide(text).c_str());
-  BSTR activity = SysAllocString(L"roadroute.command");
-  uia.raise(provider, kNotificationKindActionCompleted, kNotificationProcessingMostRecent, said,
-            activity);
+  BSTR activity = SysAllocString(kNoticeActivity);
+  raise(provider, kNotificationKindActionCompleted, kNotificationProcessingMostRecent, said,
+        activity);
   SysFreeString(activity);
   SysFreeString(said);
   provider->Release();
