@@ -171,7 +171,8 @@ class Window:
         return self.session.wait_for(found, f"the window {name}")
 
     def wait_until_open(self, frame, item, is_open):
-        """Waits until the tree's item is open (or closed): Qt 6.4 tells Orca nothing of it."""
+        """Waits until the tree's item is open (or closed): Qt 6.4 and 6.8 tell Orca nothing of
+        it."""
         node = self.session.find(frame, role="table cell", name=item)
         expanded = self.session.atspi().StateType.EXPANDED
         self.session.wait_for(lambda: node.get_state_set().contains(expanded) == is_open,
