@@ -345,22 +345,33 @@ class DesktopSession:
             self._atspi = Atspi
         return self._atspi
 
-    def descendants(self, root):
+    def descendants(self, root, leave_out=None):
+        """Root and what is under it, in order; leave_out(node) true leaves out node and all
+        under it."""
         stack = [root]
         while stack:
             node = stack.pop()
-            if node is None:
+            if node is None or (leave_out is not None and leave_out(node)):
                 continue
             yield node
             count = node.get_child_count()
             stack.extend(node.get_child_at_index(i) for i in reversed(range(count)))
 
+    def role(self, name):
+        """The AT-SPI role of that name as at-spi 2.46 spells it ("push button", "table cell").
+        At-spi 2.56 calls the push button "button", in get_role_name() and in its enum, and keeps
+        PUSH_BUTTON as another name of the same value."""
+        return getattr(self.atspi().Role, name.upper().replace(" ", "_"))
+
+    def has_role(self, accessible, name):
+        return accessible.get_role() == self.role(name)
+
     def find(self, root, role=None, name=None, timeout=5):
-        """The first accessible under root with that role (an AT-SPI role name such as "text",
+        """The first accessible under root with that role (a name for role(), such as "text",
         "push button", "combo box") and accessible name; waits for it to appear."""
         def match():
             for node in self.descendants(root):
-                if role is not None and node.get_role_name() != role:
+                if role is not None and not self.has_role(node, role):
                     continue
                 if name is not None and node.get_name() != name:
                     continue
@@ -369,10 +380,14 @@ class DesktopSession:
         return self.wait_for(match, f"an accessible {role or ''} named {name!r}", timeout=timeout)
 
     def focused(self, root):
-        """The accessible under root that has the keyboard focus, or None."""
-        focused = self.atspi().StateType.FOCUSED
-        for node in self.descendants(root):
-            if node.get_state_set().contains(focused):
+        """The accessible under root that has the keyboard focus, or None. What is not showing
+        has no focus: Qt 6.8 keeps a closed combo box's chosen item focused in its hidden list."""
+        states = self.atspi().StateType
+
+        def hidden(node):
+            return not node.get_state_set().contains(states.SHOWING)
+        for node in self.descendants(root, leave_out=hidden):
+            if node.get_state_set().contains(states.FOCUSED):
                 return node
         return None
 
@@ -382,10 +397,12 @@ class DesktopSession:
 
     def text(self, accessible):
         """The whole text of an accessible with a text interface."""
-        text = accessible.get_text_iface()
-        if text is None:
+        if accessible.get_text_iface() is None:
             raise SessionError(f"{accessible.get_role_name()} {accessible.get_name()!r} has no text")
-        return text.get_text(0, text.get_character_count())
+        # Through Atspi.Text itself: at-spi 2.56 gives the accessible a get_text() of its own, a
+        # deprecated name of get_text_iface(), which the interface's method resolves to.
+        Text = self.atspi().Text
+        return Text.get_text(accessible, 0, Text.get_character_count(accessible))
 
 
 def _read_line(fd, timeout, what, process):

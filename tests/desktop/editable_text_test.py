@@ -45,7 +45,7 @@ def show_a_route(session, frame):
 
 def _box(session, frame, label):
     for node in session.descendants(frame):
-        if node.get_role_name() == "combo box":
+        if session.has_role(node, "combo box"):
             for relation in node.get_relation_set():
                 if (relation.get_relation_type().value_nick == "labelled-by"
                         and relation.get_target(0).get_name() == label):
@@ -56,7 +56,7 @@ def _box(session, frame, label):
 def _box_text(session, box):
     for i in range(box.get_child_count()):
         child = box.get_child_at_index(i)
-        if child.get_role_name() == "text":
+        if session.has_role(child, "text"):
             return session.text(child)
     return ""
 

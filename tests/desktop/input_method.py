@@ -49,7 +49,7 @@ class Window:
     # A box's accessible name is its text; its label names it.
     def _box(self, label):
         for node in self.session.descendants(self.frame):
-            if node.get_role_name() == "combo box" and _label_of(node) == label:
+            if self.session.has_role(node, "combo box") and _label_of(node) == label:
                 return node
         raise SessionError(f"no combo box labelled {label}")
 
@@ -71,10 +71,10 @@ class Window:
                                f"after the keys {' '.join(keys)}") from None
 
     def box_text(self, box):
-        return self.session.text(_child_with_role(box, "text"))
+        return self.session.text(_child_with_role(self.session, box, "text"))
 
     def box_entries(self, box):
-        entries = _child_with_role(box, "list")
+        entries = _child_with_role(self.session, box, "list")
         return [entries.get_child_at_index(i).get_name() for i in range(entries.get_child_count())]
 
 
@@ -86,10 +86,10 @@ def _label_of(accessible):
     return None
 
 
-def _child_with_role(accessible, role):
+def _child_with_role(session, accessible, role):
     for i in range(accessible.get_child_count()):
         child = accessible.get_child_at_index(i)
-        if child.get_role_name() == role:
+        if session.has_role(child, role):
             return child
     raise SessionError(f"{accessible.get_role_name()} has no {role}")
 

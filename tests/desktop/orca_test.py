@@ -11,10 +11,33 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession, SessionError, program_under_test  # noqa: E402
+from orca import orca_platform  # noqa: E402
 
 SPOKEN_WITHIN = 10  # seconds; Orca answers a key within a fraction of that
 MODES_GROUP = "模式 panel"
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[.*\])?\s*$")
+ORCA_MAJOR = int(orca_platform.version.split(".")[0])
+REFUSAL = "道路名稱不可空白"
+
+# Where Orca's versions differ: what each says (or logs), by its major version.
+SAID_BY_VERSION = {
+    43: {
+        "listening": "ORCA: Starting ATSPI registry.",
+        "BackSpace over 中山路 selected": "Selection deleted",
+        "Tab into the tree": ["道路與連接 tree", "成功路，1 條連接，在路徑上，起點 collapsed"],
+    },
+    48: {
+        "listening": "ORCA: Starting Atspi main event loop",
+        "BackSpace over 中山路 selected": "中山路",  # the text it deleted
+        # It names no tree it enters as the item's ancestor; it says "道路與連接 tree" only when it
+        # gets to the tree's own focus before the program moves it on to the item.
+        "Tab into the tree": ["成功路，1 條連接，在路徑上，起點 collapsed"],
+    },
+}
+if ORCA_MAJOR not in SAID_BY_VERSION:
+    sys.exit(f"Orca {orca_platform.version}: the test knows what Orca "
+             f"{' and '.join(map(str, SAID_BY_VERSION))} say, not this one")
+SAID = SAID_BY_VERSION[ORCA_MAJOR]
 
 
 class Orca:
@@ -34,7 +57,23 @@ class Orca:
         launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
         self.process = session.spawn("orca", ["/usr/bin/python3", launcher,
                                               f"--debug-file={self.log}"])
-        self.wait_for("Screen reader on", 0, "Orca to start", timeout=30)
+        self._wait_until_listening()
+
+    def _wait_until_listening(self):
+        """Until Orca has its event listeners, which it says it has as it enters its main loop.
+        A program that starts after that is told of them as it joins the accessibility bus; one
+        that was running before hears of them in a while, and what it does meanwhile is not sent
+        to Orca. Orca 48 reads the focus before it takes its listeners, so Orca reading it is no
+        sign of them."""
+        line = SAID["listening"]
+
+        def listening():
+            self.session.check_running(self.process, "orca")
+            if not os.path.exists(self.log):
+                return False
+            with open(self.log, encoding="utf-8", errors="replace") as file:
+                return any(line in logged for logged in file)
+        self.session.wait_for(listening, "Orca to take its event listeners", timeout=30)
 
     def _start_speech_dispatcher(self):
         config = self.session.path("speech-dispatcher")
@@ -71,9 +110,15 @@ class Orca:
 
     def wait_for(self, text, mark, what, timeout=SPOKEN_WITHIN):
         """Waits until Orca has said text (a substring of one utterance) since the mark."""
+        self.wait_for_each([text], mark, what, timeout)
+
+    def wait_for_each(self, texts, mark, what, timeout=SPOKEN_WITHIN):
+        """Waits until Orca has said each text since the mark, in that order, each in an utterance
+        after the one before."""
         def spoken():
             self.session.check_running(self.process, "orca")
-            return any(text in utterance for utterance in self.said_since(mark))
+            said = iter(self.said_since(mark))
+            return all(any(text in utterance for utterance in said) for text in texts)
         try:
             self.session.wait_for(spoken, what, timeout=timeout)
         except SessionError as error:
@@ -87,9 +132,11 @@ class Window:
         self.session, self.orca, self.frame = session, orca, frame
 
     def press(self, key, then_says, what=None):
+        """Presses key and waits for Orca to say then_says, or each of a list of texts in turn."""
         mark = self.orca.mark()
         self.session.key(key)
-        self.orca.wait_for(then_says, mark, what or f"{then_says!r} after {key}")
+        self.orca.wait_for_each([then_says] if isinstance(then_says, str) else then_says, mark,
+                                what or f"{then_says!r} after {key}")
         return mark
 
     def press_each(self, key, then_say):
@@ -109,7 +156,7 @@ class Window:
 
     def focused(self):
         node = self.session.focused(self.frame)
-        return (node.get_role_name(), node.get_name()) if node else None
+        return (node.get_role(), node.get_name()) if node else None
 
     def other_frame(self, name):
         """A window of the program other than the main one, by its title."""
@@ -124,7 +171,8 @@ class Window:
         return self.session.wait_for(found, f"the window {name}")
 
     def wait_until_open(self, frame, item, is_open):
-        """Waits until the tree's item is open (or closed): Qt 6.4 tells Orca nothing of it."""
+        """Waits until the tree's item is open (or closed): Qt 6.4 and 6.8 tell Orca nothing of
+        it."""
         node = self.session.find(frame, role="table cell", name=item)
         expanded = self.session.atspi().StateType.EXPANDED
         self.session.wait_for(lambda: node.get_state_set().contains(expanded) == is_open,
@@ -139,8 +187,8 @@ def check(condition, message):
 def main():
     with DesktopSession("orca") as session:
         session.start_window_manager()
-        frame = session.start_program([program_under_test()])
         orca = Orca(session)
+        frame = session.start_program([program_under_test()])
         window = Window(session, orca, frame)
         orca.wait_for("道路1：", 0, "Orca to present the focused field")
 
@@ -177,13 +225,13 @@ def main():
               f"the modes' group not named once as the focus entered it: Orca said {said}")
         mark = window.press("space", "從成功路－＞自由路－＞博愛路", "the route after 顯示")
         orca.wait_for("80", mark, "the total after 顯示")
-        check(window.focused() == ("push button", "顯示"),
+        check(window.focused() == (session.role("push button"), "顯示"),
               f"the focus left 顯示 for {window.focused()}")
 
         # The total, reached by Tab.
         mark = window.press("Tab", "您要搜尋的總距離為：")
         window.check_value_after("您要搜尋的總距離為：", "80", mark)
-        check(window.focused() == ("text", "您要搜尋的總距離為："),
+        check(window.focused() == (session.role("text"), "您要搜尋的總距離為："),
               f"Tab from 顯示 reached {window.focused()}")
 
         # The same result again is said again.
@@ -197,10 +245,13 @@ def main():
         window.press("Tab", "新增道路")
         window.press("space", "「中山路」已連到「Edit2」，距離 15", "the accepted road")
         window.press_each("shift+Tab", ["距離為：", "連接道路2：", "道路1："])
-        window.press("BackSpace", "Selection deleted", "道路1's name deleted")
+        window.press("BackSpace", SAID["BackSpace over 中山路 selected"], "道路1's name deleted")
         window.press_each("Tab", ["連接道路2：", "距離為：", "新增道路"])
-        window.press("space", "道路名稱不可空白", "the refusal")
+        mark = window.press("space", ["alert 錯誤", REFUSAL], "the refusal")
         window.press("Return", "新增道路", "the focus back on 新增道路")
+        said = orca.said_since(mark)
+        check(sum(REFUSAL in utterance for utterance in said) == 1,
+              f"the refusal not said once: Orca said {said}")
 
         # F2 opens the road network's window on its picture, named and described in one line.
         mark = window.press("F2", "路網圖 image", "the picture after F2")
@@ -208,8 +259,7 @@ def main():
                       "the picture's description")
         # Its tree: a road an item, its connections under it; Enter on a connection goes to the road
         # it leads to.
-        mark = window.press("Tab", "道路與連接 tree")
-        orca.wait_for("成功路，1 條連接，在路徑上，起點 collapsed", mark, "the tree's first road")
+        window.press("Tab", SAID["Tab into the tree"], "the tree's first road")
         window.press("Down", "自由路，2 條連接，在路徑上 collapsed")
         map_frame = window.other_frame("路網圖")
         session.key("Right")

@@ -121,7 +121,19 @@ std::string NameOf(QAccessibleInterface* item) {
   return item->text(QAccessible::Name).toStdString();
 }
 
-// Each item with its text, open or closed, and the focus on the item the user is on.
+std::vector<std::string> NamesOf(const std::vector<QAccessibleInterface*>& items) {
+  std::vector<std::string> names;
+  for (QAccessibleInterface* item : items) names.push_back(NameOf(item));
+  return names;
+}
+
+const std::vector<std::string> kRoadsClosed = {
+    "成功路，1 條連接", "自由路，2 條連接", "博愛路，1 條連接",
+    "中正路，2 條連接", "仁愛路，1 條連接", "中山路，0 條連接",
+};
+
+// Each item with its text, open or closed, and the focus on the item the user is on. The rows are
+// read after each open and close, each row as the item now in its place.
 TEST_F(MapAccessibilityTest, TheTreeIsReadAsATreeOfRoadsAndConnections) {
   TForm2& map = OpenMap();
   Activate(map);
@@ -129,8 +141,8 @@ TEST_F(MapAccessibilityTest, TheTreeIsReadAsATreeOfRoadsAndConnections) {
   EXPECT_EQ(tree->role(), QAccessible::Tree);
   EXPECT_EQ(NameOf(tree), "道路與連接");
   std::vector<QAccessibleInterface*> items = ItemsOf(tree);
-  ASSERT_EQ(items.size(), 6u) << "the roads alone, while they are closed";
-  EXPECT_EQ(NameOf(items[0]), "成功路，1 條連接");
+  EXPECT_EQ(NamesOf(items), kRoadsClosed) << "the roads alone, while they are closed";
+  ASSERT_EQ(items.size(), 6u);
   EXPECT_TRUE(items[0]->state().expandable);
   EXPECT_FALSE(items[0]->state().expanded);
   EXPECT_FALSE(items[5]->state().expandable) << "中山路 has no connection to open";
@@ -139,12 +151,21 @@ TEST_F(MapAccessibilityTest, TheTreeIsReadAsATreeOfRoadsAndConnections) {
   PressKey(Key::kDown);
   PressKey(Key::kRight);
   items = ItemsOf(tree);
+  const std::vector<std::string> opened = {
+      "成功路，1 條連接", "自由路，2 條連接", "→ 博愛路，距離 45", "→ 中正路，距離 30",
+      "博愛路，1 條連接", "中正路，2 條連接", "仁愛路，1 條連接",  "中山路，0 條連接",
+  };
+  EXPECT_EQ(NamesOf(items), opened) << "自由路's two connections under it";
   ASSERT_EQ(items.size(), 8u);
-  EXPECT_EQ(NameOf(items[1]), "自由路，2 條連接");
   EXPECT_TRUE(items[1]->state().expanded);
   EXPECT_TRUE(items[1]->state().focused);
-  EXPECT_EQ(NameOf(items[2]), "→ 博愛路，距離 45");
-  EXPECT_EQ(NameOf(items[3]), "→ 中正路，距離 30");
+
+  PressKey(Key::kLeft);
+  items = ItemsOf(tree);
+  EXPECT_EQ(NamesOf(items), kRoadsClosed) << "自由路 closed again";
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_FALSE(items[1]->state().expanded);
+  EXPECT_TRUE(items[1]->state().focused);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // What a screen reader is given: a notice that leaves out the total at the focus, line edits whose
-// text runs over the whole text, and the modes as one group.
+// text runs over the whole text, the modes as one group, and the error box with its message.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <utility>
 
+#include "exception.h"
 #include "native.h"
 #include "qt_text.h"
 #include "window_user.h"
@@ -197,6 +200,39 @@ TEST_F(AccessibilityTest, TheTotalIsReadOnlyForAScreenReaderToo) {
   EXPECT_FALSE(total->state().disabled);
   EXPECT_TRUE(total->state().focusable);
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(WidgetOf(*form->Edit1))->state().editable);
+}
+
+// A refusal's box as a screen reader finds it: an alert named by its title, described by its
+// message, and the message's label tied to the alert, so that no screen reader reads it also as a
+// loose label of the box.
+void CheckErrorBox(QWidget* box, const AnsiString& message) {
+  QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+  EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(alert->text(QAccessible::Name).toStdString(), "錯誤");
+  EXPECT_EQ(alert->text(QAccessible::Description).toStdString(), message);
+  QAccessibleInterface* label = nullptr;
+  for (int i = 0; i < alert->childCount(); ++i) {
+    if (alert->child(i)->text(QAccessible::Name).toStdString() == message) label = alert->child(i);
+  }
+  ASSERT_NE(label, nullptr) << "no child of the box reads the message";
+  EXPECT_EQ(label->role(), QAccessible::StaticText);
+  const auto related = label->relations();
+  ASSERT_EQ(related.size(), 1);
+  EXPECT_EQ(related.first().first->object(), box);
+}
+
+TEST_F(AccessibilityTest, TheErrorBoxIsAnAlertDescribedByItsMessage) {
+  Application->OnException = nullptr;  // the real box
+  const AnsiString message = "道路名稱不可空白";
+  QWidget* seen = nullptr;
+  QTimer::singleShot(0, [&] {
+    seen = QApplication::activeModalWidget();
+    if (seen == nullptr) return;
+    CheckErrorBox(seen, message);
+    seen->close();
+  });
+  Application->ShowException(Exception(message));
+  EXPECT_NE(seen, nullptr) << "no box showed";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "accessible_group.h"
+#include "message_box.h"
 #include "notice_widget.h"
 #include "paint_box_widget.h"
 
@@ -153,6 +154,7 @@ QAccessibleInterface* OurInterfaces(const QString& class_name, QObject* object) 
   // A picture, with its accessible name and description, rather than Qt's bare scrolled area.
   if (IsPaintBox(object))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  if (QAccessibleInterface* message = MessageBoxInterfaces(object)) return message;
   return GroupInterfaces(class_name, object);
 }
 

@@ -1,9 +1,9 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "accessibility.h"
+#include "message_box.h"
 #include "native.h"
 #include "qt_font.h"
 #include "qt_text.h"
@@ -45,6 +45,6 @@ void TApplication::ShowException(const Exception& exception) {
     OnException(exception);
     return;
   }
-  QMessageBox::critical(QApplication::activeWindow(), ToQString(ExceptionTitle),
-                        ToQString(exception.Message()));
+  ShowMessageBox(QApplication::activeWindow(), ToQString(ExceptionTitle),
+                 ToQString(exception.Message()));
 }

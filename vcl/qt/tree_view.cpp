@@ -26,6 +26,8 @@ class TreeWidget : public QTreeWidget {
     connect(this, &QTreeWidget::currentItemChanged, this, [this] {
       if (!selecting) Dispatch(tree_->OnChange);
     });
+    connect(this, &QTreeView::expanded, this, &TreeWidget::RowsMoved);
+    connect(this, &QTreeView::collapsed, this, &TreeWidget::RowsMoved);
   }
 
   std::vector<QTreeWidgetItem*> items;  // by item number
@@ -46,10 +48,26 @@ class TreeWidget : public QTreeWidget {
     QTreeWidget::keyPressEvent(event);
   }
 
-  // Qt 6.4 tells a screen reader of the tree's focus after this handler, and of the item the user
-  // is on as it becomes the current one: the item the focus lands on is heard before the tree, or
-  // not at all when it was current already, and Orca says the tree alone. So the item is told once
-  // more, after the tree. A Qt that tells the tree's current item with the tree lets this go.
+  // Qt 6.8's accessible tree keeps the items it has handed out by their row in view (Qt 6.4 made
+  // each anew), and only a change of the model makes it forget them. Opening or closing a road
+  // moves the rows below it and changes no model: each row would still read as the item that was
+  // there. So the tree is told its rows are all new, which it hears through the accessibility
+  // bridge when a screen reader listens, and directly when none does.
+  void RowsMoved() {
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    if (QAccessible::isActive()) {
+      QAccessible::updateAccessibility(&reset);
+    } else if (QAccessibleTableInterface* table =
+                   QAccessible::queryAccessibleInterface(this)->tableInterface()) {
+      table->modelChange(&reset);
+    }
+  }
+
+  // Qt 6.4 and 6.8 tell a screen reader of the tree's focus after this handler, and of the item
+  // the user is on as it becomes the current one: the item the focus lands on is heard before the
+  // tree, or not at all when it was current already, and Orca says the tree alone. So the item is
+  // told once more, after the tree. A Qt that tells the tree's current item with the tree lets
+  // this go.
   void focusInEvent(QFocusEvent* event) override {
     QTreeWidget::focusInEvent(event);
     QMetaObject::invokeMethod(
