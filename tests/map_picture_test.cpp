@@ -307,7 +307,7 @@ TEST_F(MapPictureTest, NamesAreWholeAtEveryZoomStepWhileTheyFit) {
         const std::string kept =
             drawn->text.substr(0, drawn->text.size() - std::string("…").size());
         EXPECT_FALSE(kept.empty());
-        EXPECT_EQ(kLongName.rfind(kept, 0), 0u) << drawn->text;
+        EXPECT_TRUE(kLongName.starts_with(kept)) << drawn->text;
       }
     }
   }

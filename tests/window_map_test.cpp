@@ -552,10 +552,8 @@ class PartOfTheNetworkTest : public ::testing::Test {
                               (shown ? "" : "，未畫出"));
       }
       const int item = map->ItemOfRoad(r);
-      EXPECT_EQ(tree.Text(item).rfind(
-                    road.name + "，" + std::to_string(connections.size()) + " 條連接", 0),
-                0u)
-          << tree.Text(item);
+      const std::string count = std::to_string(connections.size()) + " 條連接";
+      EXPECT_TRUE(tree.Text(item).starts_with(road.name + "，" + count)) << tree.Text(item);
       std::vector<std::string> children;
       for (int child = item + 1; child < tree.Count() && tree.Parent(child) == item; ++child) {
         std::string text = tree.Text(child);
