@@ -103,9 +103,11 @@ MapLayout LayoutMap(std::span<const DList* const> roads, const MapRoute& route,
   const double pad = h / 2, gap = 0.6 * h, line = 0.2 * h, lift = 0.15 * h, arrow = 0.5 * h;
   const double box_height = 1.75 * h;
   std::vector<Extent> extent(node_count, {line, line, 0});
+  std::vector<bool> name_fits(roads.size());
   for (std::size_t i = 0; i < roads.size(); ++i) {
-    const double text = std::min(metrics.text_width(roads[i]->name), metrics.max_name_width);
-    extent[i] = {box_height / 2, box_height / 2, text + 2 * pad};
+    const double text = metrics.text_width(roads[i]->name);
+    name_fits[i] = text <= metrics.max_name_width;
+    extent[i] = {box_height / 2, box_height / 2, std::min(text, metrics.max_name_width) + 2 * pad};
   }
   layout.connections.resize(graph.edges.size());
   for (std::size_t e = 0; e < graph.edges.size(); ++e) {
@@ -144,7 +146,8 @@ MapLayout LayoutMap(std::span<const DList* const> roads, const MapRoute& route,
 
   for (std::size_t i = 0; i < roads.size(); ++i) {
     const int node = static_cast<int>(i);
-    layout.roads.push_back({roads[i], centred(node, y[i] - box_height / 2, box_height), false});
+    layout.roads.push_back(
+        {roads[i], centred(node, y[i] - box_height / 2, box_height), false, name_fits[i]});
   }
   // Through each column at the height of the connection's node there, across each gap between
   // columns, and straight into the target's box for the arrow's last stretch.

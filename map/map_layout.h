@@ -45,6 +45,7 @@ struct MapRoad {
   const DList* road = nullptr;
   MapRect box;
   bool on_route = false;
+  bool name_fits = true;  // whole in its box; a name wider than max_name_width is not
 };
 
 struct MapConnection {

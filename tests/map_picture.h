@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Unit2.h"
+#include "ansi_string.h"
+#include "font.h"
 #include "map_layout.h"
 
 struct Rgb {
@@ -31,3 +33,7 @@ class MapPicture {
 
 // What the picture shows now; a failure of the test when it is not drawn at the desktop's scale.
 std::unique_ptr<MapPicture> PictureOf(TForm2& map);
+
+// The text's width in the font as the screen draws it in the picture at the desktop's scale, in
+// the designer's pixels: measured by the side's own means, not through the canvas that draws it.
+double ScreenTextWidth(TForm2& map, const TFont& font, const AnsiString& text);

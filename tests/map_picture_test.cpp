@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -233,6 +234,98 @@ TEST_F(MapPictureTest, CtrlAndTheWheelZoomAboutThePointer) {
   TurnWheel(picture, at, 120, kNoModifier, true);
   EXPECT_DOUBLE_EQ(map.Viewport().zoom, zoomed.zoom);
   EXPECT_GT(map.Viewport().scroll_x, zoomed.scroll_x);
+}
+
+// The painter's calls, with the side's canvas measuring: the texts it draws, where, and how wide.
+class RecordingCanvas : public TCanvas {
+ public:
+  explicit RecordingCanvas(TCanvas& measuring) : measuring_(measuring) {}
+
+  struct Text {
+    AnsiString text;
+    double left, right;
+  };
+  std::vector<Text> texts;
+
+  void FillRect(const TRectF&) override {}
+  void RoundRect(const TRectF&, double) override {}
+  void Polyline(std::span<const TPointF>) override {}
+  void Polygon(std::span<const TPointF>) override {}
+  void TextRect(const TRectF&, double x, double, const AnsiString& text) override {
+    texts.push_back({text, x, x + TextWidth(text)});
+  }
+  double TextWidth(const AnsiString& text) override {
+    measuring_.Font = Font;
+    return measuring_.TextWidth(text);
+  }
+  double TextHeight() override {
+    measuring_.Font = Font;
+    return measuring_.TextHeight();
+  }
+
+ private:
+  TCanvas& measuring_;
+};
+
+// Longer than a box grows for (240 pixels in the picture's font).
+const AnsiString kLongName = "臺北市信義區忠孝東路五段一百二十三巷四十五弄";
+
+// At each zoom step out and in, every name that fits its box at the picture's own size is drawn
+// whole inside its box, and one too long for any box is cut with "…" inside it: a font of a whole
+// size, zoomed, is no reason to cut a name.
+TEST_F(MapPictureTest, NamesAreWholeAtEveryZoomStepWhileTheyFit) {
+  AddRoad("中山路", kLongName, "15");
+  TForm2& map = OpenMap();
+  Activate(map);
+  FocusByTab(*map.PaintBox1);
+  std::vector<std::function<void()>> steps;
+  for (int step = 0; step < 5; ++step) steps.push_back([] { PressKey(Key::kMinus, kControl); });
+  steps.push_back([] { PressKey(Key::kZero, kControl); });
+  for (int step = 0; step < 12; ++step) steps.push_back([] { PressKey(Key::kPlus, kControl); });
+  int zooms_with_text = 0;
+  for (const auto& step : steps) {
+    step();
+    const MapViewport view = map.Viewport();
+    SCOPED_TRACE("zoom " + std::to_string(view.zoom));
+    RecordingCanvas canvas(map.PaintBox1->Canvas());
+    map.PaintBox1->OnPaint(canvas);
+    if (canvas.texts.empty()) continue;
+    ++zooms_with_text;
+    for (const MapRoad& road : map.Layout().roads) {
+      const MapPoint left = view.ToClient({road.box.x, road.box.y});
+      const MapPoint right = view.ToClient({road.box.Right(), road.box.Bottom()});
+      if (left.x < 0 || left.y < 0 || right.x > view.width || right.y > view.height) continue;
+      SCOPED_TRACE(road.road->name);
+      const bool long_name = road.road->name == kLongName;
+      const auto drawn = std::find_if(canvas.texts.begin(), canvas.texts.end(), [&](const auto& t) {
+        return t.left >= left.x - 0.5 && t.right <= right.x + 0.5 &&
+               (long_name ? t.text.ends_with("…") : t.text == road.road->name);
+      });
+      if (drawn == canvas.texts.end()) {
+        ADD_FAILURE() << "not drawn whole in its box";
+      } else if (long_name) {
+        const std::string kept =
+            drawn->text.substr(0, drawn->text.size() - std::string("…").size());
+        EXPECT_FALSE(kept.empty());
+        EXPECT_TRUE(kLongName.starts_with(kept)) << drawn->text;
+      }
+    }
+  }
+  EXPECT_GE(zooms_with_text, 8);
+}
+
+// A road's box is as wide as its name as the screen draws it, with half the text's height either
+// side, and a name too long is given the widest box.
+TEST_F(MapPictureTest, EachBoxIsAsWideAsItsNameOnTheScreen) {
+  AddRoad("中山路", kLongName, "15");
+  AddRoad("民生路", "Chaoyang Road", "20");
+  TForm2& map = OpenMap();
+  const double pad = std::abs(kMapFont.Height) / 2.0;
+  for (const MapRoad& road : map.Layout().roads) {
+    SCOPED_TRACE(road.road->name);
+    const double name = ScreenTextWidth(map, kMapFont, road.road->name);
+    EXPECT_NEAR(road.box.width, std::min(name, 240.0) + 2 * pad, 1);
+  }
 }
 
 }  // namespace

@@ -281,4 +281,32 @@ TEST(MapIndex, FindsWhatALookAtEveryRoadAndConnectionFinds) {
   }
 }
 
+// Tiles side by side over the picture and a tile beyond each side, smaller than the index's
+// smallest cell where the picture allows: every row and column of cells, the last ones among them,
+// finds what a look at everything finds.
+TEST(MapIndex, FindsWhatLiesInEveryRowAndColumnOfItsCells) {
+  for (const IndexCase& row : kIndexCases) {
+    SCOPED_TRACE(row.title);
+    Network network;
+    const std::string destination = row.build(network);
+    ChooseStart(network, network.FirstRoad->name);
+    SearchRoute(network, network.StartRoad, destination);
+    const MapLayout layout = LayoutNetworkMap(network, RouteOf(network), kMetrics);
+    const MapIndex index(layout);
+    const MapRect& bounds = layout.bounds;
+    const double across = std::max(48.0, bounds.width / 100);
+    const double down = std::max(48.0, bounds.height / 100);
+    MapIndex::Found found;
+    for (double y = -down; y < bounds.height + down; y += down) {
+      for (double x = -across; x < bounds.width + across; x += across) {
+        const MapRect tile{x, y, across, down};
+        index.Find(tile, found);
+        const MapIndex::Found expected = FoundByLookingAtAll(layout, tile);
+        ASSERT_EQ(found.roads, expected.roads) << "the tile at " << x << ", " << y;
+        ASSERT_EQ(found.connections, expected.connections) << "the tile at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace

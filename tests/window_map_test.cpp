@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,11 +47,13 @@ class MapWindowTest : public WindowTest {
     ShowOnScreen(*form->Form2);
   }
   TTreeView& Tree() { return *form->Form2->TreeView1; }
+  TForm2& Map() { return *form->Form2; }
 
   // The main window's commands, for the cases' tables.
   void Route(const AnsiString& start, const AnsiString& destination) {
     ChooseRoute(start, destination);
   }
+  void Destination(const AnsiString& destination) { ChooseFromList(*form->ComboBox2, destination); }
   void Show() { ShowInMode(*form->RadioButton2); }
   void ShowFirstMode() { ShowInMode(*form->RadioButton1); }
   void Clear() { Click(*form->Button1); }
@@ -165,6 +168,28 @@ const std::vector<TreeCase> kTreeCases = {
        lines.insert(lines.begin() + 2, "  → 自由路，距離 10，路徑");
        return lines;
      }()},
+    {"a second destination from the same start, shown",
+     [](MapWindowTest& test) {
+       test.Route("成功路", "博愛路");
+       test.Show();
+       test.Destination("中山路");
+       test.Show();
+     },
+     {
+         "成功路，1 條連接，在路徑上，起點",
+         "  → 自由路，距離 35，路徑",
+         "自由路，2 條連接，在路徑上",
+         "  → 博愛路，距離 45",
+         "  → 中正路，距離 30，路徑",
+         "博愛路，1 條連接",
+         "  → 仁愛路，距離 25",
+         "中正路，2 條連接，在路徑上",
+         "  → 仁愛路，距離 45，路徑",
+         "  → 中山路，距離 130",
+         "仁愛路，1 條連接，在路徑上",
+         "  → 中山路，距離 100，路徑",
+         "中山路，0 條連接，在路徑上，終點",
+     }},
     {"another search, not shown: the picture keeps the route the memo shows",
      [](MapWindowTest& test) {
        test.Route("成功路", "博愛路");
@@ -353,6 +378,219 @@ TEST_F(MapWindowTest, CtrlAndPlusMinusAndZeroZoomAndFit) {
   }
 }
 
+struct ZoomCase {
+  const char* title;
+  std::function<void(TForm2&)> zoom;
+};
+
+const ZoomCase kZoomCases[] = {
+    {"Ctrl and + twice",
+     [](TForm2&) {
+       PressKey(Key::kPlus, kControl);
+       PressKey(Key::kPlus, kControl);
+     }},
+    {"Ctrl and - twice",
+     [](TForm2&) {
+       PressKey(Key::kMinus, kControl);
+       PressKey(Key::kMinus, kControl);
+     }},
+    {"Ctrl and two notches of the wheel",
+     [](TForm2& map) {
+       const MapViewport view = map.Viewport();
+       TurnWheel(*map.PaintBox1, {view.width / 2, view.height / 2}, 240, kControl);
+     }},
+};
+
+struct CommandCase {
+  const char* title;
+  std::function<void(MapWindowTest&)> commands;
+};
+
+const CommandCase kCommandsAfterZooming[] = {
+    {"a route shown",
+     [](MapWindowTest& test) {
+       test.Route("成功路", "博愛路");
+       test.Show();
+     }},
+    {"a route shown, then cleared",
+     [](MapWindowTest& test) {
+       test.Route("成功路", "博愛路");
+       test.Show();
+       test.Clear();
+     }},
+    {"a second destination shown",
+     [](MapWindowTest& test) {
+       test.Route("成功路", "博愛路");
+       test.Show();
+       test.Destination("中山路");
+       test.Show();
+     }},
+    {"a new road", [](MapWindowTest& test) { test.Add("中山路", "民生路", "15"); }},
+    {"the window resized", [](MapWindowTest& test) { ResizeWindow(test.Map(), 900, 460); }},
+};
+
+// Once the user has zoomed, the zoom is theirs: no command of the main window, nor a resize, fits
+// the picture to the window again.
+TEST_F(MapWindowTest, TheZoomIsKeptAcrossEveryCommandAndAResize) {
+  for (const ZoomCase& zoom : kZoomCases) {
+    for (const CommandCase& command : kCommandsAfterZooming) {
+      SCOPED_TRACE(std::string(zoom.title) + ", then " + command.title);
+      form = MakeForm<TForm1>();
+      ShowOnScreen(*form);
+      Open();
+      TForm2& map = *form->Form2;
+      Activate(map);
+      FocusByTab(*map.PaintBox1);
+      const double fitted = map.Viewport().zoom;
+      zoom.zoom(map);
+      const double zoomed = map.Viewport().zoom;
+      ASSERT_GT(std::abs(zoomed - fitted), 0.1) << "did not zoom";
+      command.commands(*this);
+      EXPECT_NEAR(map.Viewport().zoom, zoomed, 1e-9);
+    }
+  }
+}
+
+// Closed and opened again, the window shows the whole picture as it did when first opened; brought
+// to the front while open, it keeps the view the user left.
+TEST_F(MapWindowTest, OpenedAgainItShowsTheWholePicture) {
+  for (const bool by_f2 : {false, true}) {
+    SCOPED_TRACE(by_f2 ? "opened by F2" : "opened by the button");
+    form = MakeForm<TForm1>();
+    ShowOnScreen(*form);
+    Open();
+    TForm2& map = *form->Form2;
+    const MapViewport whole = map.Viewport();
+    Activate(map);
+    FocusByTab(*map.PaintBox1);
+    for (int press = 0; press < 3; ++press) PressKey(Key::kPlus, kControl);
+    PressKey(Key::kEnd);
+    const MapViewport zoomed = map.Viewport();
+    ASSERT_GT(zoomed.zoom, whole.zoom);
+    ASSERT_GT(zoomed.scroll_x, 0);
+    const auto reopen = [&] {
+      if (by_f2) {
+        Activate(*form);
+        PressKey(Key::kF2);
+      } else {
+        Click(*form->Button4);
+      }
+    };
+
+    reopen();
+    EXPECT_DOUBLE_EQ(map.Viewport().zoom, zoomed.zoom) << "brought to the front";
+    EXPECT_DOUBLE_EQ(map.Viewport().scroll_x, zoomed.scroll_x) << "brought to the front";
+
+    CloseWindow(map);
+    ASSERT_FALSE(map.Visible());
+    reopen();
+    ShowOnScreen(map);
+    ASSERT_EQ(form->Form2.get(), &map);
+    const MapViewport reopened = map.Viewport();
+    EXPECT_DOUBLE_EQ(reopened.zoom, whole.zoom) << "opened again";
+    EXPECT_DOUBLE_EQ(reopened.scroll_x, 0) << "opened again";
+    EXPECT_DOUBLE_EQ(reopened.scroll_y, 0) << "opened again";
+  }
+}
+
+const std::pair<int, int> kWindowSizes[] = {{500, 300}, {700, 400}, {1100, 520}, {1200, 640}};
+
+// The picture, under the line that says which part of the network it draws when it shows, stands
+// left of the tree; none of them overlaps another or runs out of the window.
+void ExpectSideBySideAtEverySize(TForm2& map) {
+  for (const auto& [width, height] : kWindowSizes) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    ResizeWindow(map, width, height);
+    const Bounds picture = BoundsOf(*map.PaintBox1);
+    const Bounds tree = BoundsOf(*map.TreeView1);
+    const Bounds line = BoundsOf(*map.Label1);
+    ASSERT_GT(picture.width, 0);
+    ASSERT_GT(tree.width, 0);
+    EXPECT_LE(picture.left + picture.width, tree.left) << "the picture runs under the tree";
+    EXPECT_GE(picture.left, 0);
+    EXPECT_LE(tree.left + tree.width, map.ClientWidth());
+    EXPECT_LE(picture.top + picture.height, map.ClientHeight());
+    EXPECT_LE(tree.top + tree.height, map.ClientHeight());
+    if (line.height > 0) {
+      EXPECT_LE(line.top + line.height, picture.top) << "the line runs over the picture";
+      EXPECT_LE(line.left + line.width, tree.left) << "the line runs under the tree";
+    }
+  }
+}
+
+TEST_F(MapWindowTest, ThePictureAndTheTreeStandSideBySideAtEverySize) {
+  Open();
+  EXPECT_EQ(ShownTextOf(*form->Form2->Label1), "") << "the whole network is drawn";
+  ExpectSideBySideAtEverySize(*form->Form2);
+}
+
+// 2,000 roads, more than the picture draws: the tree lists the roads it draws with every
+// connection each has, those the picture leaves out marked, and a line says how much is drawn.
+class PartOfTheNetworkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    last_ = &Generate(network, Shape::kLayered, 2000);
+    map = MakeForm<TForm2>();
+  }
+
+  void ExpectTheTreeCountsEveryConnection() {
+    const TTreeView& tree = *map->TreeView1;
+    std::set<std::string> drawn;
+    for (const MapRoad& road : map->Layout().roads) drawn.insert(road.road->name);
+    ASSERT_LT(drawn.size(), network.roads.size());
+    std::size_t not_drawn = 0;
+    for (std::size_t r = 0; r < map->Layout().roads.size(); ++r) {
+      const DList& road = *map->Layout().roads[r].road;
+      SCOPED_TRACE(road.name);
+      std::vector<std::string> connections;  // as the network has them, in its slots' order
+      for (const auto& [target, distance] :
+           {std::pair(road.left, road.left_dist), std::pair(road.right, road.right_dist)}) {
+        if (distance == 0) continue;
+        const bool shown = drawn.count(target->name) != 0;
+        not_drawn += shown ? 0 : 1;
+        connections.push_back("→ " + target->name + "，距離 " + std::to_string(distance) +
+                              (shown ? "" : "，未畫出"));
+      }
+      const int item = map->ItemOfRoad(r);
+      const std::string count = std::to_string(connections.size()) + " 條連接";
+      EXPECT_TRUE(tree.Text(item).starts_with(road.name + "，" + count)) << tree.Text(item);
+      std::vector<std::string> children;
+      for (int child = item + 1; child < tree.Count() && tree.Parent(child) == item; ++child) {
+        std::string text = tree.Text(child);
+        const std::string leg = "，路徑";
+        if (text.size() > leg.size() && text.ends_with(leg)) text.resize(text.size() - leg.size());
+        children.push_back(text);
+      }
+      EXPECT_EQ(children, connections);
+    }
+    EXPECT_GT(not_drawn, 0u) << "every connection of the roads drawn is drawn: nothing tried";
+    ASSERT_LT(drawn.size(), 1000u);
+    EXPECT_EQ(ShownTextOf(*map->Label1),
+              "圖上有其中 " + std::to_string(drawn.size()) + " 條道路，共 2,000 條");
+  }
+
+  Network network;
+  DList* last_ = nullptr;
+  std::unique_ptr<TForm2> map;
+};
+
+TEST_F(PartOfTheNetworkTest, TheTreeCountsEveryConnectionAndALineSaysHowMuchIsDrawn) {
+  {
+    SCOPED_TRACE("no route");
+    map->Open(network, ShownRoute{});
+    ShowOnScreen(*map);
+    ExpectTheTreeCountsEveryConnection();
+  }
+  {
+    SCOPED_TRACE("the route to the last road");
+    ChooseStart(network, network.FirstRoad->name);
+    ASSERT_TRUE(SearchRoute(network, network.StartRoad, last_->name));
+    map->ShowNetwork(network, RouteOfSearch(network));
+    ExpectTheTreeCountsEveryConnection();
+  }
+  ExpectSideBySideAtEverySize(*map);
+}
+
 TEST_F(LargeMapTest, TheArrowKeysScrollThePicture) {
   ASSERT_NO_FATAL_FAILURE(ZoomInUntilItScrolls());
   const auto scroll = [this] {
@@ -375,6 +613,25 @@ TEST_F(LargeMapTest, TheArrowKeysScrollThePicture) {
   EXPECT_EQ(scroll(),
             std::pair(view.ContentWidth() - view.width, view.ContentHeight() - view.height));
   EXPECT_EQ(FocusedName(*map), "PaintBox1");
+}
+
+// By the view's height, and not its width, which differs from it.
+TEST_F(LargeMapTest, PageDownAndPageUpScrollByTheViewsHeight) {
+  ASSERT_NO_FATAL_FAILURE(ZoomInUntilItScrolls(1200));
+  const MapViewport view = map->Viewport();
+  ASSERT_NE(view.width, view.height);
+  ASSERT_GT(view.ContentHeight() - view.height, 2 * view.height);
+  PressKey(Key::kHome);
+  PressKey(Key::kPageDown);
+  EXPECT_EQ(map->Viewport().scroll_y, view.height);
+  PressKey(Key::kPageDown);
+  EXPECT_EQ(map->Viewport().scroll_y, 2 * view.height);
+  PressKey(Key::kPageUp);
+  EXPECT_EQ(map->Viewport().scroll_y, view.height);
+  EXPECT_EQ(map->Viewport().scroll_x, 0) << "scrolled sideways";
+  PressKey(Key::kPageUp);
+  PressKey(Key::kPageUp);
+  EXPECT_EQ(map->Viewport().scroll_y, 0) << "scrolled before the picture's start";
 }
 
 }  // namespace

@@ -167,6 +167,19 @@ class RandomSession {
       }
       lengths = std::move(longer);
     }
+    // The route by connection, as the picture draws it: each leg from one of its roads to the next,
+    // adding up to the total.
+    ASSERT_NE(network().RouteStart, nullptr);
+    EXPECT_EQ(network().RouteStart->name, route.front());
+    const std::vector<RouteLeg>& legs = network().RouteLegs;
+    ASSERT_EQ(legs.size(), route.size() - 1) << "the legs are another route's";
+    std::int64_t along_legs = 0;
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+      EXPECT_EQ(legs[i].road->name, route[i]) << "leg " << i;
+      EXPECT_EQ(SlotTarget(*legs[i].road, legs[i].slot)->name, route[i + 1]) << "leg " << i;
+      along_legs += SlotDistance(*legs[i].road, legs[i].slot);
+    }
+    EXPECT_EQ(along_legs, network().TotalDistance);
     // Written out by the standard library rather than IntToStr, so that a fault there shows.
     const auto total = lengths.find(network().TotalDistance);
     EXPECT_TRUE(total != lengths.end()) << "the total is no sum of the route";

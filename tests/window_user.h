@@ -22,6 +22,13 @@ void ShowOnScreen(TForm& form);
 // Makes the form the active window, as the user's click on it does, and waits until it is.
 void Activate(TForm& form);
 
+// Resizes the window as a user dragging its frame does, to a size as WindowBoundsOf gives it, and
+// waits until the form has laid its controls out for it.
+void ResizeWindow(TForm& form, int width, int height);
+
+// Closes the window as its close button does.
+void CloseWindow(TForm& form);
+
 // Opens the list and clicks the entry.
 void ChooseFromList(TComboBox& box, const AnsiString& entry);
 
@@ -55,6 +62,8 @@ enum class Key {
   kPlus,  // the character +: Shift and = on most keyboards
   kMinus,
   kZero,
+  kPageUp,
+  kPageDown,
 };
 
 // Modifiers held while a key is pressed; combined with |.

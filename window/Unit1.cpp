@@ -235,8 +235,7 @@ void TForm1::Button2Click() {
 
 void TForm1::Button4Click() {
   if (!Form2) Form2 = MakeForm<TForm2>();
-  Form2->Show();
-  Form2->ShowNetwork(network_, shown_route_);
+  Form2->Open(network_, shown_route_);
 }
 
 void TForm1::FormKeyDown(TKey& key, TShiftState shift) {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kTreeWidth = 260;
+constexpr int kLineHeight = 20;  // of Label1
 constexpr double kArrowKeyScroll = 40;
 const TFont kTreeFont{"MS Sans Serif", -13};
 
@@ -25,6 +26,9 @@ TForm2::TForm2() : TForm("Form2") {
   SetBounds(80, 100, 1100, 520);
   SetFont(TFont{});
   KeyPreview = true;
+
+  Label1 = Add<TLabel>("Label1");
+  Label1->SetAutoSize(false);
 
   PaintBox1 = Add<TPaintBox>("PaintBox1");
   PaintBox1->SetAccessibleName("路網圖");
@@ -48,10 +52,14 @@ TForm2::TForm2() : TForm("Form2") {
   TreeView1->OnKeyDown = [this](TKey& key, TShiftState shift) { TreeView1KeyDown(key, shift); };
 }
 
+// The picture left of the tree, under Label1 while it shows.
 void TForm2::FormResize() {
   const int width = ClientWidth();
   const int height = std::max(0, ClientHeight() - 2 * kMargin);
-  PaintBox1->SetBounds(kMargin, kMargin, std::max(0, width - kTreeWidth - 3 * kMargin), height);
+  const int picture_width = std::max(0, width - kTreeWidth - 3 * kMargin);
+  const int line = part_drawn_ ? kLineHeight + kMargin / 2 : 0;
+  Label1->SetBounds(kMargin, kMargin, picture_width, part_drawn_ ? kLineHeight : 0);
+  PaintBox1->SetBounds(kMargin, kMargin + line, picture_width, std::max(0, height - line));
   TreeView1->SetBounds(std::max(kMargin, width - kTreeWidth - kMargin), kMargin, kTreeWidth,
                        height);
 }
@@ -127,7 +135,7 @@ void TForm2::PaintBox1Resize() {
 
 void TForm2::TreeView1Change() { ShowSelected(); }
 
-// Enter on a connection goes to the road it leads to.
+// Enter on a connection goes to the road it leads to, where the picture draws it.
 void TForm2::TreeView1KeyDown(TKey& key, TShiftState shift) {
   if (key != vkReturn || !shift.Empty()) return;
   const int item = TreeView1->Selected();
@@ -137,13 +145,20 @@ void TForm2::TreeView1KeyDown(TKey& key, TShiftState shift) {
   key = 0;
 }
 
+void TForm2::Open(const Network& network, const ShownRoute& route) {
+  if (!Visible()) fitting_ = true;
+  Show();
+  ShowNetwork(network, route);
+}
+
 void TForm2::ShowNetwork(const Network& network, const ShownRoute& route) {
   // What the tree had selected and open, to be so again where the roads are still drawn.
+  const int selected = TreeView1->Selected();
+  const TreeEntry* selected_entry = selected != TTreeView::kNoItem ? &entries_[selected] : nullptr;
   const DList* selected_road =
-      mark_.road != MapMark::kNone ? layout_.roads[mark_.road].road : nullptr;
-  const bool connection_selected = mark_.connection != MapMark::kNone;
-  const Slot selected_slot =
-      connection_selected ? layout_.connections[mark_.connection].slot : Slot::kFirst;
+      selected_entry != nullptr ? layout_.roads[selected_entry->road].road : nullptr;
+  const bool connection_selected = selected_entry != nullptr && selected_entry->is_connection;
+  const Slot selected_slot = connection_selected ? selected_entry->slot : Slot::kFirst;
   std::vector<bool> open(network.roads.size() + 1, false);
   for (std::size_t r = 0; r < layout_.roads.size(); ++r) {
     if (TreeView1->Expanded(road_items_[r])) open[layout_.roads[r].road->number] = true;
@@ -161,13 +176,19 @@ void TForm2::ShowNetwork(const Network& network, const ShownRoute& route) {
     for (int child = road_item + 1;
          connection_selected && child < TreeView1->Count() && TreeView1->Parent(child) == road_item;
          ++child) {
-      if (layout_.connections[entries_[child].connection].slot == selected_slot) item = child;
+      if (entries_[child].slot == selected_slot) item = child;
     }
     TreeView1->Select(item);
     mark_ = {entries_[item].road, entries_[item].connection};
   }
 
   PaintBox1->SetAccessibleDescription(MapDescription(network, layout_, route));
+  const AnsiString part = PartDrawnText(network, layout_);
+  Label1->SetCaption(part);
+  if (part_drawn_ != !part.empty()) {
+    part_drawn_ = !part.empty();
+    FormResize();
+  }
   if (fitting_) {
     Fit();
   } else {
@@ -184,27 +205,33 @@ MapViewport TForm2::Viewport() const {
           static_cast<double>(PaintBox1->ClientHeight())};
 }
 
-// A road item, then its connections' items, road by road.
+// A road item, then the items of its connections in use, road by road: those to roads the picture
+// does not draw too.
 void TForm2::FillTree() {
   TreeView1->BeginUpdate();
   TreeView1->Clear();
   entries_.clear();
   road_items_.assign(layout_.roads.size(), TTreeView::kNoItem);
-  std::vector<std::size_t> first(layout_.roads.size() + 1, 0);
-  for (const MapConnection& connection : layout_.connections) ++first[connection.from + 1];
-  for (std::size_t r = 0; r < layout_.roads.size(); ++r) first[r + 1] += first[r];
-  std::vector<std::size_t> by_road(layout_.connections.size());
-  std::vector<std::size_t> placed(first.begin(), first.end() - 1);
+  constexpr Slot kSlots[] = {Slot::kFirst, Slot::kSecond};
+  // The layout's connection from each road through each slot.
+  std::vector<std::size_t> drawn(2 * layout_.roads.size(), MapMark::kNone);
   for (std::size_t c = 0; c < layout_.connections.size(); ++c) {
-    by_road[placed[layout_.connections[c].from]++] = c;
+    const MapConnection& connection = layout_.connections[c];
+    drawn[2 * connection.from + static_cast<std::size_t>(connection.slot)] = c;
   }
   for (std::size_t r = 0; r < layout_.roads.size(); ++r) {
-    road_items_[r] = TreeView1->Add(RoadItemText(layout_, r, first[r + 1] - first[r]));
-    entries_.push_back({r, MapMark::kNone});
-    for (std::size_t i = first[r]; i < first[r + 1]; ++i) {
-      TreeView1->AddChild(road_items_[r],
-                          ConnectionItemText(layout_, layout_.connections[by_road[i]]));
-      entries_.push_back({r, by_road[i]});
+    const DList& road = *layout_.roads[r].road;
+    std::size_t in_use = 0;
+    for (const Slot slot : kSlots) in_use += SlotDistance(road, slot) != 0 ? 1 : 0;
+    road_items_[r] = TreeView1->Add(RoadItemText(layout_, r, in_use));
+    entries_.push_back({r, false, Slot::kFirst, MapMark::kNone});
+    for (const Slot slot : kSlots) {
+      if (SlotDistance(road, slot) == 0) continue;
+      const std::size_t c = drawn[2 * r + static_cast<std::size_t>(slot)];
+      TreeView1->AddChild(
+          road_items_[r],
+          ConnectionItemText(road, slot, c != MapMark::kNone ? &layout_.connections[c] : nullptr));
+      entries_.push_back({r, true, slot, c});
     }
   }
   TreeView1->EndUpdate();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "controls.h"
 #include "form.h"
 #include "keys.h"
 #include "map_layout.h"
@@ -20,6 +21,7 @@ class TForm2 : public TForm {
  public:
   TForm2();
 
+  TLabel* Label1;  // which part of the network the picture draws, when it draws only a part
   TPaintBox* PaintBox1;
   TTreeView* TreeView1;
 
@@ -32,6 +34,10 @@ class TForm2 : public TForm {
   void TreeView1Change();
   void TreeView1KeyDown(TKey& key, TShiftState shift);
 
+  // Shows the window with the network and the route; opened again after it was closed, with the
+  // whole picture in view, as when it was first opened.
+  void Open(const Network& network, const ShownRoute& route);
+
   // Draws the network with the route (none when it has no start) and lists it in the tree. The
   // network must outlive what the window shows of it.
   void ShowNetwork(const Network& network, const ShownRoute& route);
@@ -43,10 +49,12 @@ class TForm2 : public TForm {
   int ItemOfRoad(std::size_t road) const { return road_items_[road]; }
 
  private:
-  // What an item of the tree stands for: a road of the layout, and one of its connections for a
-  // connection's item.
+  // What an item of the tree stands for: a road of the layout, and for a connection's item the
+  // slot of the road it is, and the layout's connection (MapMark::kNone when it is not drawn).
   struct TreeEntry {
     std::size_t road;
+    bool is_connection;
+    Slot slot;
     std::size_t connection;
   };
 
@@ -62,6 +70,7 @@ class TForm2 : public TForm {
   // Until the user zooms or moves away, the picture fits the window as it is resized.
   bool fitting_ = true;
   bool showing_view_ = false;       // the scroll bars that ShowView brings resize the client
+  bool part_drawn_ = false;         // Label1 shows, above the picture
   std::vector<TreeEntry> entries_;  // by tree item
   std::vector<int> road_items_;     // by road of the layout
   MapMark mark_;

@@ -39,9 +39,14 @@ struct Painter {
             top_left.Y + rect.height * viewport.zoom};
   }
 
-  void UseFont() {
+  // The nearest whole size at or below the zoomed one, so that text mostly fits what was made to
+  // fit it at a zoom of 1.
+  int FontHeight() const {
+    return std::max(1, static_cast<int>(std::floor(kTextHeight * viewport.zoom + 1e-9)));
+  }
+  void UseFont(int height) {
     canvas.Font = kMapFont;
-    canvas.Font.Height = -std::max(1, static_cast<int>(std::lround(kTextHeight * viewport.zoom)));
+    canvas.Font.Height = -height;
   }
 
   // The curve, its last stretch ending at the arrow's base, and the arrow itself.
@@ -87,16 +92,23 @@ struct Painter {
     canvas.Brush.Color = end ? kRouteColour : road.on_route ? kRouteRoadColour : kRoadColour;
     canvas.RoundRect(box, radius);
     if (!text) return;
-    // The box was made to fit the name at a zoom of 1; zoomed, the font's width may differ a
-    // little.
     const double pad = kTextHeight / 2 * viewport.zoom;
     const TRectF room{box.Left + pad, box.Top, box.Right - pad, box.Bottom};
-    const std::string name = Elided(road.road->name, room.Right - room.Left,
+    const double room_width = room.Right - room.Left;
+    // The box was made to fit the name at a zoom of 1; a whole font size drawn zoomed, hinted at
+    // the screen's resolution, can be a little wider than the zoomed box: such a name is drawn a
+    // size smaller rather than cut.
+    int height = FontHeight();
+    if (road.name_fits) {
+      while (height > 1 && canvas.TextWidth(road.road->name) > room_width) UseFont(--height);
+    }
+    const std::string name = Elided(road.road->name, room_width,
                                     [this](const std::string& s) { return canvas.TextWidth(s); });
     const double width = canvas.TextWidth(name);
     canvas.FontColor = end ? clWhite : kTextColour;
     canvas.TextRect(room, (box.Left + box.Right - width) / 2,
                     (box.Top + box.Bottom - canvas.TextHeight()) / 2, name);
+    if (height != FontHeight()) UseFont(FontHeight());
   }
 };
 
@@ -114,7 +126,7 @@ void PaintMap(TCanvas& canvas, const MapLayout& layout, const MapIndex& index,
   index.Find(seen, found);
 
   Painter painter{canvas, layout, viewport, mark};
-  painter.UseFont();
+  painter.UseFont(painter.FontHeight());
   if (std::binary_search(found.connections.begin(), found.connections.end(), mark.connection)) {
     const MapConnection& marked = layout.connections[mark.connection];
     const double width = (marked.on_route ? kRouteLine : kLine).At(viewport.zoom);

@@ -28,6 +28,17 @@ AnsiString RouteNames(const ShownRoute& route) {
   return text + "，共 " + IntToStr(static_cast<std::int64_t>(names.size())) + " 條道路";
 }
 
+// With a comma between each three digits, as a count is written for reading: 2,000.
+AnsiString Grouped(std::size_t count) {
+  const std::string digits = std::to_string(count);
+  AnsiString text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ",";
+    text += digits[i];
+  }
+  return text;
+}
+
 std::int64_t ConnectionsInUse(const Network& network) {
   std::int64_t count = 0;
   for (const DList& road : network.roads) {
@@ -48,10 +59,18 @@ AnsiString RoadItemText(const MapLayout& layout, std::size_t road, std::size_t c
   return text;
 }
 
-AnsiString ConnectionItemText(const MapLayout& layout, const MapConnection& connection) {
-  AnsiString text = "→ " + layout.roads[connection.to].road->name + "，距離 " + connection.label;
-  if (connection.on_route) text += "，路徑";
+AnsiString ConnectionItemText(const DList& road, Slot slot, const MapConnection* drawn) {
+  AnsiString text =
+      "→ " + SlotTarget(road, slot)->name + "，距離 " + IntToStr(SlotDistance(road, slot));
+  if (drawn == nullptr) return text + "，未畫出";
+  if (drawn->on_route) text += "，路徑";
   return text;
+}
+
+AnsiString PartDrawnText(const Network& network, const MapLayout& layout) {
+  if (layout.roads.size() >= network.roads.size()) return "";
+  return "圖上有其中 " + Grouped(layout.roads.size()) + " 條道路，共 " +
+         Grouped(network.roads.size()) + " 條";
 }
 
 AnsiString MapDescription(const Network& network, const MapLayout& layout,

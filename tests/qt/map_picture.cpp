@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
 #include <cmath>
 
 #include "native.h"
+#include "qt_font.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -40,4 +43,10 @@ std::unique_ptr<MapPicture> PictureOf(TForm2& map) {
   QImage image = area->viewport()->grab().toImage();
   EXPECT_DOUBLE_EQ(image.devicePixelRatio(), DesktopScale());
   return std::make_unique<QtPicture>(std::move(image));
+}
+
+// Through the picture's own widget, at its screen's resolution.
+double ScreenTextWidth(TForm2& map, const TFont& font, const AnsiString& text) {
+  auto* area = static_cast<QAbstractScrollArea*>(WidgetOf(*map.PaintBox1));
+  return QFontMetricsF(ToQFont(font), area->viewport()).horizontalAdvance(ToQString(text));
 }

@@ -68,6 +68,10 @@ Qt::Key QtKey(Key key) {
       return Qt::Key_Minus;
     case Key::kZero:
       return Qt::Key_0;
+    case Key::kPageUp:
+      return Qt::Key_PageUp;
+    case Key::kPageDown:
+      return Qt::Key_PageDown;
   }
   return Qt::Key_unknown;
 }
@@ -96,6 +100,19 @@ void ShowOnScreen(TForm& form) {
 void Activate(TForm& form) {
   WidgetOf(form)->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
+}
+
+void ResizeWindow(TForm& form, int width, int height) {
+  QWidget* window = WidgetOf(form);
+  window->resize(width, height);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.ClientWidth() == width; }))
+      << "the window was not resized";
+  QApplication::processEvents();
+}
+
+void CloseWindow(TForm& form) {
+  WidgetOf(form)->close();
+  QApplication::processEvents();
 }
 
 void ChooseFromList(TComboBox& box, const AnsiString& entry) {

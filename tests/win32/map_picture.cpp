@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "native.h"
+#include "wide_text.h"
+#include "win32_font.h"
 
 namespace {
 
@@ -74,4 +76,23 @@ std::unique_ptr<MapPicture> PictureOf(TForm2& map) {
   const int dpi = map.native().dpi;
   EXPECT_EQ(dpi, ExpectedDpi());
   return std::make_unique<ScreenPicture>(window, dpi);
+}
+
+// In a font of the picture's face made at the window's DPI, on the picture's own window.
+double ScreenTextWidth(TForm2& map, const TFont& font, const AnsiString& text) {
+  const int dpi = map.native().dpi;
+  HFONT made =
+      CreateFontW(MulDiv(font.Height, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                  DEFAULT_PITCH | FF_DONTCARE, InstalledFaceFor(font).c_str());
+  HWND window = WindowOf(*map.PaintBox1);
+  HDC dc = GetDC(window);
+  HGDIOBJ previous = SelectObject(dc, made);
+  const std::wstring measured = Wide(text);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, measured.c_str(), static_cast<int>(measured.size()), &size);
+  SelectObject(dc, previous);
+  ReleaseDC(window, dc);
+  DeleteObject(made);
+  return size.cx * 96.0 / dpi;
 }

@@ -202,6 +202,18 @@ void Activate(TForm& form) {
   SendAndHandle(std::move(released));
 }
 
+void ResizeWindow(TForm& form, int width, int height) {
+  const int dpi = form.native().dpi;
+  ASSERT_TRUE(SetWindowPos(WindowOf(form), nullptr, 0, 0, Scaled(width, dpi), Scaled(height, dpi),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+  ProcessEvents();
+}
+
+void CloseWindow(TForm& form) {
+  SendMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+  ProcessEvents();
+}
+
 void ChooseFromList(TComboBox& box, const AnsiString& entry) {
   const int row = FindEntry(box, entry);
   ASSERT_GE(row, 0) << "no entry " << entry;
@@ -306,6 +318,10 @@ void PressKey(Key key, unsigned modifiers) {
         return {VK_OEM_MINUS, false};
       case Key::kZero:
         return {'0', false};
+      case Key::kPageUp:
+        return {VK_PRIOR, true};
+      case Key::kPageDown:
+        return {VK_NEXT, true};
     }
     return {0, false};
   }();
