@@ -14,6 +14,7 @@
 
 #include "map_painter.h"
 #include "map_picture.h"
+#include "map_window_fixture.h"
 #include "window_user.h"
 
 namespace {
@@ -58,39 +59,22 @@ using Leg = std::tuple<std::string, std::string, std::string>;
 
 struct PictureCase {
   const char* title;
-  std::function<void(WindowTest&)> commands;
+  std::function<void(MapWindowFixture&)> commands;
   std::set<Leg> route;
   const char* start;  // nullptr without a route
   const char* end;
 };
 
-class MapPictureTest : public WindowTest {
- public:
-  void Route(const AnsiString& start, const AnsiString& destination) {
-    ChooseRoute(start, destination);
-    ShowInMode(*form->RadioButton2);
-  }
-  void Add(const AnsiString& road, const AnsiString& target, const AnsiString& distance) {
-    AddRoad(road, target, distance);
-  }
-  void Clear() { Click(*form->Button1); }
-
- protected:
-  TForm2& OpenMap() {
-    Click(*form->Button4);
-    ShowOnScreen(*form->Form2);
-    return *form->Form2;
-  }
-};
+class MapPictureTest : public MapWindowFixture {};
 
 const std::vector<PictureCase> kPictureCases = {
     {"成功路 to 博愛路",
-     [](WindowTest& t) { static_cast<MapPictureTest&>(t).Route("成功路", "博愛路"); },
+     [](MapWindowFixture& test) { test.ShowRoute("成功路", "博愛路"); },
      {{"成功路", "自由路", "35"}, {"自由路", "博愛路", "45"}},
      "成功路",
      "博愛路"},
     {"成功路 to 中山路, by the shorter connection at each fork",
-     [](WindowTest& t) { static_cast<MapPictureTest&>(t).Route("成功路", "中山路"); },
+     [](MapWindowFixture& test) { test.ShowRoute("成功路", "中山路"); },
      {{"成功路", "自由路", "35"},
       {"自由路", "中正路", "30"},
       {"中正路", "仁愛路", "45"},
@@ -98,28 +82,25 @@ const std::vector<PictureCase> kPictureCases = {
      "成功路",
      "中山路"},
     {"through the second of two connections between the same roads",
-     [](WindowTest& t) {
-       auto& test = static_cast<MapPictureTest&>(t);
+     [](MapWindowFixture& test) {
        test.Add("成功路", "自由路", "10");
-       test.Route("成功路", "博愛路");
+       test.ShowRoute("成功路", "博愛路");
      },
      {{"成功路", "自由路", "10"}, {"自由路", "博愛路", "45"}},
      "成功路",
      "博愛路"},
     {"to a road added after the route was shown, then shown again",
-     [](WindowTest& t) {
-       auto& test = static_cast<MapPictureTest&>(t);
-       test.Route("成功路", "博愛路");
+     [](MapWindowFixture& test) {
+       test.ShowRoute("成功路", "博愛路");
        test.Add("博愛路", "民生路", "15");
-       test.Route("成功路", "民生路");
+       test.ShowRoute("成功路", "民生路");
      },
      {{"成功路", "自由路", "35"}, {"自由路", "博愛路", "45"}, {"博愛路", "民生路", "15"}},
      "成功路",
      "民生路"},
     {"cleared",
-     [](WindowTest& t) {
-       auto& test = static_cast<MapPictureTest&>(t);
-       test.Route("成功路", "博愛路");
+     [](MapWindowFixture& test) {
+       test.ShowRoute("成功路", "博愛路");
        test.Clear();
      },
      {},

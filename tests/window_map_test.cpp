@@ -12,6 +12,7 @@
 #include "generated_networks.h"
 #include "large_map_fixture.h"
 #include "map_view.h"
+#include "map_window_fixture.h"
 #include "walks.h"
 #include "window_user.h"
 
@@ -39,33 +40,11 @@ std::vector<std::string> OpenItems(const TTreeView& tree) {
   return open;
 }
 
-class MapWindowTest : public WindowTest {
- public:
-  void Open() {
-    Click(*form->Button4);
-    ASSERT_NE(form->Form2, nullptr);
-    ShowOnScreen(*form->Form2);
-  }
-  TTreeView& Tree() { return *form->Form2->TreeView1; }
-  TForm2& Map() { return *form->Form2; }
-
-  // The main window's commands, for the cases' tables.
-  void Route(const AnsiString& start, const AnsiString& destination) {
-    ChooseRoute(start, destination);
-  }
-  void Destination(const AnsiString& destination) { ChooseFromList(*form->ComboBox2, destination); }
-  void Show() { ShowInMode(*form->RadioButton2); }
-  void ShowFirstMode() { ShowInMode(*form->RadioButton1); }
-  void Clear() { Click(*form->Button1); }
-  void Add(const AnsiString& road, const AnsiString& target, const AnsiString& distance) {
-    AddRoad(road, target, distance);
-  }
-};
+class MapWindowTest : public MapWindowFixture {};
 
 TEST_F(MapWindowTest, TheButtonOpensTheWindowOnce) {
   EXPECT_EQ(form->Form2, nullptr) << "made before it was asked for";
-  Open();
-  TForm2* opened = form->Form2.get();
+  TForm2* opened = &OpenMap();
   EXPECT_TRUE(opened->Visible());
   EXPECT_EQ(CaptionOf(*opened), "路網圖");
   Click(*form->Button4);
@@ -213,9 +192,9 @@ TEST_F(MapWindowTest, TheTreeListsWhatThePictureDrawsAfterEachCommand) {
       SCOPED_TRACE(std::string(row.title) + (open_first ? ", open all along" : ", opened after"));
       form = MakeForm<TForm1>();
       ShowOnScreen(*form);
-      if (open_first) Open();
+      if (open_first) OpenMap();
       row.commands(*this);
-      if (!open_first) Open();
+      if (!open_first) OpenMap();
       EXPECT_EQ(TreeLines(Tree()), row.lines);
     }
   }
@@ -264,7 +243,7 @@ TEST_F(MapWindowTest, TheTreesKeysMoveOpenCloseAndFollowConnections) {
     SCOPED_TRACE(row.title);
     form = MakeForm<TForm1>();
     ShowOnScreen(*form);
-    Open();
+    OpenMap();
     Activate(*form->Form2);
     FocusByTab(Tree());
     for (const Key key : row.keys) PressKey(key);
@@ -277,7 +256,7 @@ TEST_F(MapWindowTest, TheTreesKeysMoveOpenCloseAndFollowConnections) {
 // Drawn afresh for a new road, the window keeps what the user had selected and opened, and the part
 // of the picture they were looking at.
 TEST_F(MapWindowTest, ANewRoadKeepsTheTreesSelectionAndThePicturesView) {
-  Open();
+  OpenMap();
   Activate(*form->Form2);
   FocusByTab(Tree());
   for (const Key key : {Key::kRight, Key::kDown, Key::kDown, Key::kRight, Key::kDown, Key::kDown}) {
@@ -368,7 +347,7 @@ TEST_F(MapWindowTest, CtrlAndPlusMinusAndZeroZoomAndFit) {
       SCOPED_TRACE(std::string(row.title) + ", on " + control);
       form = MakeForm<TForm1>();
       ShowOnScreen(*form);
-      Open();
+      OpenMap();
       Activate(*form->Form2);
       ASSERT_DOUBLE_EQ(form->Form2->Viewport().zoom, 1);
       FocusByTab(*form->Form2->FindComponent(control));
@@ -437,8 +416,7 @@ TEST_F(MapWindowTest, TheZoomIsKeptAcrossEveryCommandAndAResize) {
       SCOPED_TRACE(std::string(zoom.title) + ", then " + command.title);
       form = MakeForm<TForm1>();
       ShowOnScreen(*form);
-      Open();
-      TForm2& map = *form->Form2;
+      TForm2& map = OpenMap();
       Activate(map);
       FocusByTab(*map.PaintBox1);
       const double fitted = map.Viewport().zoom;
@@ -458,8 +436,7 @@ TEST_F(MapWindowTest, OpenedAgainItShowsTheWholePicture) {
     SCOPED_TRACE(by_f2 ? "opened by F2" : "opened by the button");
     form = MakeForm<TForm1>();
     ShowOnScreen(*form);
-    Open();
-    TForm2& map = *form->Form2;
+    TForm2& map = OpenMap();
     const MapViewport whole = map.Viewport();
     Activate(map);
     FocusByTab(*map.PaintBox1);
@@ -519,7 +496,7 @@ void ExpectSideBySideAtEverySize(TForm2& map) {
 }
 
 TEST_F(MapWindowTest, ThePictureAndTheTreeStandSideBySideAtEverySize) {
-  Open();
+  OpenMap();
   EXPECT_EQ(ShownTextOf(*form->Form2->Label1), "") << "the whole network is drawn";
   ExpectSideBySideAtEverySize(*form->Form2);
 }

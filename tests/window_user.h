@@ -2,7 +2,8 @@
 
 // What a user does to the window and what they see of it, each done by the side's own means: QTest
 // and the widgets on Linux, real input and the native controls on Windows. The window tests are
-// written against these alone, so that one table of cases runs on both sides.
+// written against these alone, so that one table of cases runs on both sides. The actions made of
+// others are written once, in window_user.cpp, over the side's own.
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,28 @@ void CloseWindow(TForm& form);
 // Opens the list and clicks the entry.
 void ChooseFromList(TComboBox& box, const AnsiString& entry);
 
-// Moves through the closed box with the arrow keys until the entry is shown.
+// Moves through the closed box with the arrow keys until the entry is shown; a key that does not
+// bring the box nearer the entry fails the test.
 void ChooseWithKeys(TComboBox& box, const AnsiString& entry);
 
 // A click of the left button in the middle of the control.
 void Click(TControl& control);
 
-// Replaces the field's text the way typing through an input method does.
+// Replaces the field's text the way typing through an input method does: all of it selected and
+// deleted, then the text committed.
 void Type(TControl& field, const AnsiString& text);
 
+// Puts the focus in the field with all its text selected, its window made the active one, as a
+// user about to type over the text has it.
+void SelectAllIn(TControl& field);
+
+// The text an input method commits to the control with the focus once the user accepts it.
+void CommitText(const AnsiString& text);
+
 std::vector<AnsiString> EntriesOf(const TComboBox& box);
+
+// The index of the entry the box shows as chosen, -1 while it shows none.
+int SelectedEntryOf(const TComboBox& box);
 
 enum class Key {
   kTab,

@@ -2,26 +2,15 @@
 // in the second mode; and with a few roads added, among them a second connection from 成功路 to
 // 自由路, the route from 成功路 to the new 民生路 shown and 民生路 selected in the tree. On Qt's
 // offscreen platform unless another platform is set.
-#include <QPixmap>
-#include <QWidget>
 #include <cstddef>
 #include <cstdio>
 
-#include "Unit1.h"
-#include "application.h"
-#include "application_settings.h"
 #include "form_actions.h"
-#include "native.h"
+#include "form_picture.h"
+#include "program_window.h"
 #include "window_actions.h"
 
 namespace {
-
-bool Save(TForm& form, const char* path) {
-  ProcessEvents();
-  if (WidgetOf(form)->grab().save(QString::fromLocal8Bit(path))) return true;
-  std::fprintf(stderr, "cannot write %s\n", path);
-  return false;
-}
 
 // As the user's choice in the tree does.
 void SelectRoad(TForm2& map, const char* name) {
@@ -39,22 +28,19 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s ROUTE.png ADDED_ROADS.png\n", argv[0]);
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  TApplication application(argc, argv);
-  ApplyProgramSettings(application);
-  Application->Initialize();
-  auto form = MakeForm<TForm1>();
-  form->Show();
+  DrawOffscreenByDefault();
+  ProgramWindow program(argc, argv);
+  TForm1& form = program.form();
 
-  ShowRoute(*form, "成功路", "博愛路");
-  Press(*form->Button4);
-  if (!Save(*form->Form2, argv[1])) return 1;
+  ShowRoute(form, "成功路", "博愛路");
+  Press(*form.Button4);
+  if (!SavePicture(*form.Form2, argv[1])) return 1;
 
-  AddRoad(*form, "成功路", "自由路", "10");
-  AddRoad(*form, "中山路", "民生路", "15");
-  AddRoad(*form, "民生路", "忠孝東路三段與復興南路一段交叉口附近的新路", "20");
-  AddRoad(*form, "仁愛路", "民生路", "40");
-  ShowRoute(*form, "成功路", "民生路");
-  SelectRoad(*form->Form2, "民生路");
-  return Save(*form->Form2, argv[2]) ? 0 : 1;
+  AddRoad(form, "成功路", "自由路", "10");
+  AddRoad(form, "中山路", "民生路", "15");
+  AddRoad(form, "民生路", "忠孝東路三段與復興南路一段交叉口附近的新路", "20");
+  AddRoad(form, "仁愛路", "民生路", "40");
+  ShowRoute(form, "成功路", "民生路");
+  SelectRoad(*form.Form2, "民生路");
+  return SavePicture(*form.Form2, argv[2]) ? 0 : 1;
 }

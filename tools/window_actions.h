@@ -12,6 +12,9 @@ void Pick(TComboBox& box, int index);
 
 int EntryCount(const TComboBox& box);
 
+// The text of the entry at index.
+AnsiString EntryAt(const TComboBox& box, int index);
+
 // The index of the entry with exactly that text, -1 when there is none.
 int FindEntry(const TComboBox& box, const AnsiString& text);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "map_window_fixture.h"
 #include "native.h"
 #include "network_fixture.h"
 #include "qt_text.h"
@@ -18,14 +19,7 @@ QAccessibleInterface* AccessibleOf(TControl& control) {
   return QAccessible::queryAccessibleInterface(WidgetOf(control));
 }
 
-class MapAccessibilityTest : public WindowTest {
- protected:
-  TForm2& OpenMap() {
-    Click(*form->Button4);
-    ShowOnScreen(*form->Form2);
-    return *form->Form2;
-  }
-};
+class MapAccessibilityTest : public MapWindowFixture {};
 
 struct DescriptionCase {
   const char* title;

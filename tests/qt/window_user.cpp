@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "native.h"
 #include "qt_text.h"
@@ -130,38 +131,36 @@ void ChooseFromList(TComboBox& box, const AnsiString& entry) {
   ASSERT_FALSE(list->window()->isVisible());
 }
 
-void ChooseWithKeys(TComboBox& box, const AnsiString& entry) {
-  QComboBox* combo = ComboOf(box);
-  const int row = combo->findText(ToQString(entry), Qt::MatchExactly);
-  ASSERT_GE(row, 0) << "no entry " << entry;
-  combo->setFocus();
-  while (combo->currentIndex() < row) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > row) QTest::keyClick(combo, Qt::Key_Up);
-}
-
 void Click(TControl& control) {
   QWidget* widget = WidgetOf(control);
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-void Type(TControl& field, const AnsiString& text) {
+// The focus moving into another window activates that window, as on Windows: the keys that follow
+// go to the active window's focus.
+void SelectAllIn(TControl& field) {
   QWidget* widget = WidgetOf(field);
+  QWidget* window = widget->window();
+  if (QApplication::activeWindow() != window) {
+    // Not activateWindow, which does nothing while a window the form owns, as the road network's
+    // window, is the active one: Qt counts the owner active too.
+    window->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        << "the window never became active";
+  }
   widget->setFocus();
   QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(widget, Qt::Key_Delete);
-  if (text.empty()) return;
-  QInputMethodEvent commit;
-  commit.setCommitString(ToQString(text));
-  QApplication::sendEvent(widget, &commit);
 }
 
-std::vector<AnsiString> EntriesOf(const TComboBox& box) {
-  std::vector<AnsiString> entries;
-  for (int i = 0; i < ComboOf(box)->count(); ++i) {
-    entries.push_back(FromQString(ComboOf(box)->itemText(i)));
-  }
-  return entries;
+void CommitText(const AnsiString& text) {
+  QWidget* focused = Focused();
+  if (focused == nullptr) return;
+  QInputMethodEvent commit;
+  commit.setCommitString(ToQString(text));
+  QApplication::sendEvent(focused, &commit);
 }
+
+int SelectedEntryOf(const TComboBox& box) { return ComboOf(box)->currentIndex(); }
 
 void PressKey(Key key, unsigned modifiers) {
   if (QWidget* focused = Focused()) QTest::keyClick(focused, QtKey(key), QtModifiers(modifiers));

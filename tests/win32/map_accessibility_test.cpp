@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "map_window_fixture.h"
 #include "native.h"
 #include "wide_text.h"
 #include "win32_user.h"
@@ -72,22 +73,7 @@ void CALLBACK NoteDescriptionChange(HWINEVENTHOOK, DWORD, HWND window, LONG obje
   if (told != nullptr && object == OBJID_CLIENT && child == CHILDID_SELF) told->push_back(window);
 }
 
-class MapAccessibilityTest : public WindowTest {
- public:
-  void ShowRoute(const AnsiString& start, const AnsiString& destination) {
-    ChooseRoute(start, destination);
-    ShowInMode(*form->RadioButton2);
-  }
-  void ShowAgain() { Click(*form->Button3); }
-  void Clear() { Click(*form->Button1); }
-
- protected:
-  TForm2& OpenMap() {
-    Click(*form->Button4);
-    ShowOnScreen(*form->Form2);
-    return *form->Form2;
-  }
-};
+class MapAccessibilityTest : public MapWindowFixture {};
 
 TEST_F(MapAccessibilityTest, ThePictureIsAGraphicNamedByItsName) {
   TForm2& map = OpenMap();

@@ -14,6 +14,7 @@
 
 #include "generated_networks.h"
 #include "large_map_fixture.h"
+#include "map_window_fixture.h"
 #include "native.h"
 #include "walks.h"
 #include "wide_text.h"
@@ -22,15 +23,8 @@
 
 namespace {
 
-class MapWindowWin32Test : public WindowTest {
+class MapWindowWin32Test : public MapWindowFixture {
  protected:
-  TForm2& OpenMap() {
-    Click(*form->Button4);
-    TForm2& map = *form->Form2;
-    ShowOnScreen(map);
-    return map;
-  }
-
   // OnChange as the window has it, counted.
   void CountChanges(TTreeView& tree) {
     tree.OnChange = [this, &tree, handler = tree.OnChange] {

@@ -95,10 +95,6 @@ void ClickAt(HWND window, POINT point) {
   SendAndHandle({ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)});
 }
 
-int Selected(const TComboBox& box) {
-  return static_cast<int>(SendMessageW(WindowOf(box), CB_GETCURSEL, 0, 0));
-}
-
 HFONT FontOf(const TControl& control) {
   return reinterpret_cast<HFONT>(SendMessageW(WindowOf(control), WM_GETFONT, 0, 0));
 }
@@ -235,43 +231,29 @@ void ChooseFromList(TComboBox& box, const AnsiString& entry) {
   ASSERT_FALSE(ListIsOpen(box));
 }
 
-void ChooseWithKeys(TComboBox& box, const AnsiString& entry) {
-  const int row = FindEntry(box, entry);
-  ASSERT_GE(row, 0) << "no entry " << entry;
-  SetFocus(WindowOf(box));
-  for (int keys = 0; keys <= EntryCount(box) && Selected(box) != row; ++keys) {
-    PressKey(Selected(box) < row ? Key::kDown : Key::kUp);
-  }
-  ASSERT_EQ(Selected(box), row) << "the arrow keys never reached " << entry;
-}
-
 void Click(TControl& control) {
   RECT client;
   GetClientRect(WindowOf(control), &client);
   ClickAt(WindowOf(control), CentreOf(WindowOf(control), client));
 }
 
-// An input method commits its text as characters of their own (WM_CHAR), which is what
-// KEYEVENTF_UNICODE gives. The old text is selected by message: a memo takes Ctrl+A only from
-// Windows 10 1809 on.
-void Type(TControl& field, const AnsiString& text) {
+// The text is selected by message: a memo takes Ctrl+A only from Windows 10 1809 on. SetFocus
+// activates the field's window.
+void SelectAllIn(TControl& field) {
   SetFocus(WindowOf(field));
   SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+}
+
+// An input method commits its text as characters of their own (WM_CHAR), which is what
+// KEYEVENTF_UNICODE gives.
+void CommitText(const AnsiString& text) {
   std::vector<INPUT> inputs;
-  AddKeyPress(inputs, VK_DELETE, true);
   AddCharacters(inputs, Wide(text));
   SendAndHandle(inputs);
 }
 
-std::vector<AnsiString> EntriesOf(const TComboBox& box) {
-  std::vector<AnsiString> entries;
-  HWND window = WindowOf(box);
-  for (int index = 0; index < EntryCount(box); ++index) {
-    std::wstring entry(SendMessageW(window, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
-    entry.resize(SendMessageW(window, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry.data())));
-    entries.push_back(Utf8(entry));
-  }
-  return entries;
+int SelectedEntryOf(const TComboBox& box) {
+  return static_cast<int>(SendMessageW(WindowOf(box), CB_GETCURSEL, 0, 0));
 }
 
 void PressKey(Key key, unsigned modifiers) {

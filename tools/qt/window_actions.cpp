@@ -22,6 +22,10 @@ void Pick(TComboBox& box, int index) {
 
 int EntryCount(const TComboBox& box) { return ComboOf(box)->count(); }
 
+AnsiString EntryAt(const TComboBox& box, int index) {
+  return FromQString(ComboOf(box)->itemText(index));
+}
+
 int FindEntry(const TComboBox& box, const AnsiString& text) {
   return ComboOf(box)->findText(ToQString(text), Qt::MatchExactly);
 }

@@ -7,11 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Unit1.h"
-#include "application.h"
-#include "application_settings.h"
 #include "form_actions.h"
 #include "native.h"
+#include "program_window.h"
 #include "window_actions.h"
 
 int main(int argc, char* argv[]) {
@@ -21,19 +19,16 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: scene map|refusal\n");
     return 2;
   }
-  TApplication application(argc, argv);
-  ApplyProgramSettings(application);
-  Application->Initialize();
-  auto form = MakeForm<TForm1>();
-  form->Show();
+  ProgramWindow program(argc, argv);
+  TForm1& form = program.form();
 
   if (map) {
-    ShowRoute(*form, "成功路", "博愛路");
-    Press(*form->Button4);
+    ShowRoute(form, "成功路", "博愛路");
+    Press(*form.Button4);
   } else {
-    Fill(*form->Edit2, "");
-    Fill(*form->Edit3, "4");
-    Press(*form->Button2);  // returns when the box is closed
+    Fill(*form.Edit2, "");
+    Fill(*form.Edit3, "4");
+    Press(*form.Button2);  // returns when the box is closed
   }
 
   MSG message;

@@ -34,14 +34,17 @@ int EntryCount(const TComboBox& box) {
   return static_cast<int>(SendMessageW(WindowOf(box), CB_GETCOUNT, 0, 0));
 }
 
+AnsiString EntryAt(const TComboBox& box, int index) {
+  HWND window = WindowOf(box);
+  std::wstring entry(SendMessageW(window, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
+  entry.resize(SendMessageW(window, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry.data())));
+  return Utf8(entry);
+}
+
 // Compared here, byte for byte: the box's own search ignores case.
 int FindEntry(const TComboBox& box, const AnsiString& text) {
-  const std::wstring wanted = Wide(text);
-  HWND window = WindowOf(box);
   for (int index = 0; index < EntryCount(box); ++index) {
-    std::wstring entry(SendMessageW(window, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
-    entry.resize(SendMessageW(window, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry.data())));
-    if (entry == wanted) return index;
+    if (EntryAt(box, index) == text) return index;
   }
   return -1;
 }
