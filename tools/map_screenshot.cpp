@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
   }
   DrawOffscreenByDefault();
   ProgramWindow program(argc, argv);
-  TForm1& form = program.form();
+  TForm1& form = program.Form();
 
   ShowRoute(form, "成功路", "博愛路");
   Press(*form.Button4);

@@ -11,7 +11,7 @@
 class ProgramWindow {
  public:
   ProgramWindow(int& argc, char** argv);
-  TForm1& form() { return *form_; }
+  TForm1& Form() { return *form_; }
 
  private:
   TApplication application_;

@@ -14,6 +14,6 @@ int main(int argc, char* argv[]) {
   }
   DrawOffscreenByDefault();
   ProgramWindow program(argc, argv);
-  ShowRoute(program.form(), "成功路", "博愛路");
-  return SavePicture(program.form(), argv[1]) ? 0 : 1;
+  ShowRoute(program.Form(), "成功路", "博愛路");
+  return SavePicture(program.Form(), argv[1]) ? 0 : 1;
 }

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   ProgramWindow program(argc, argv);
-  TForm1& form = program.form();
+  TForm1& form = program.Form();
 
   if (map) {
     ShowRoute(form, "成功路", "博愛路");
