@@ -13,8 +13,8 @@ function(link_delay_loaded target)
         -P ${PROJECT_SOURCE_DIR}/cmake/delayed_import_library.cmake
       DEPENDS ${PROJECT_SOURCE_DIR}/cmake/delayed_import_library.cmake
       COMMENT "Making the delay-loaded import library of ${dll}.dll" VERBATIM)
-    add_custom_target(${dll}_delayed DEPENDS ${output})
-    add_dependencies(${target} ${dll}_delayed)
+    add_custom_target(${target}_${dll}_delayed DEPENDS ${output})
+    add_dependencies(${target} ${target}_${dll}_delayed)
     target_link_libraries(${target} PRIVATE ${output})
   endforeach()
   target_link_libraries(${target} PRIVATE delay_load_helper)

@@ -42,7 +42,9 @@ FARPROC Fail(DWORD error, DelayLoadInfo& info) {
 
 }  // namespace
 
-extern "C" FARPROC WINAPI __delayLoadHelper2(PCImgDelayDescr descriptor, FARPROC* entry) {
+// What __delayLoadHelper2 does between keeping the caller's floating-point arguments and putting
+// them back.
+extern "C" FARPROC WINAPI ResolveDelayLoaded(PCImgDelayDescr descriptor, FARPROC* entry) {
   auto* module = InImage<HMODULE>(descriptor->rvaHmod);
   const auto slot = entry - InImage<FARPROC>(descriptor->rvaIAT);
   const IMAGE_THUNK_DATA& name = InImage<const IMAGE_THUNK_DATA>(descriptor->rvaINT)[slot];
@@ -71,3 +73,30 @@ extern "C" FARPROC WINAPI __delayLoadHelper2(PCImgDelayDescr descriptor, FARPROC
   WriteIntoImage(entry, info.pfnCur);
   return info.pfnCur;
 }
+
+// dlltool's x64 thunk that calls the helper keeps the integer argument registers across the call,
+// but not xmm0 to xmm3, which hold the called function's first floating-point arguments (GDI+'s
+// coordinates among them): without this, a delay-loaded function with such arguments got whatever
+// the loading left in them on its first call. Windows' own thunk keeps them; here the helper does.
+asm(R"(
+  .text
+  .globl __delayLoadHelper2
+  .def __delayLoadHelper2; .scl 2; .type 32; .endef
+  .seh_proc __delayLoadHelper2
+__delayLoadHelper2:
+  sub $0x68, %rsp
+  .seh_stackalloc 0x68
+  .seh_endprologue
+  movdqa %xmm0, 0x20(%rsp)
+  movdqa %xmm1, 0x30(%rsp)
+  movdqa %xmm2, 0x40(%rsp)
+  movdqa %xmm3, 0x50(%rsp)
+  call ResolveDelayLoaded
+  movdqa 0x20(%rsp), %xmm0
+  movdqa 0x30(%rsp), %xmm1
+  movdqa 0x40(%rsp), %xmm2
+  movdqa 0x50(%rsp), %xmm3
+  add $0x68, %rsp
+  ret
+  .seh_endproc
+)");
