@@ -1,9 +1,10 @@
 // What the form does for the dialog manager, which answers only dialogs by itself: WM_NEXTDLGCTL,
 // the arrows among the modes, and the focus kept while the window is inactive.
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "Unit2.h"
-
 #include "native.h"
 #include "win32_user.h"
 #include "window_user.h"
@@ -106,9 +107,10 @@ TEST_F(DialogKeysTest, TheFocusComesBackToWhereItWasEachTimeTheWindowIsLeft) {
   Click(*form->Button4);
   TForm2& map = *form->Form2;
   ShowOnScreen(map);
-  HWND other =
+  const std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)> other(
       CreateWindowExW(0, L"Static", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
-                      200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                      200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
+      &DestroyWindow);
   ASSERT_NE(other, nullptr);
   const auto to_front = [](HWND window) {
     SetForegroundWindow(window);
@@ -126,13 +128,12 @@ TEST_F(DialogKeysTest, TheFocusComesBackToWhereItWasEachTimeTheWindowIsLeft) {
     if (round.to_map) {
       Activate(map);
     } else {
-      ASSERT_TRUE(to_front(other)) << "the other window never came to the front";
+      ASSERT_TRUE(to_front(other.get())) << "the other window never came to the front";
     }
     EXPECT_EQ(FocusedName(*form), "(nothing)");
     Activate(*form);
     EXPECT_EQ(FocusedName(*form), round.focus);
   }
-  DestroyWindow(other);
 }
 
 }  // namespace

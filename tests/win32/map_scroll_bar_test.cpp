@@ -144,7 +144,8 @@ TEST_F(MapScrollBarTest, DraggingTheThumbMovesTheViewAsFarAsTheThumb) {
       const BarParts parts = PartsOf(bar);
       const int middle = (parts.thumb_start + parts.thumb_end) / 2;
       watch_.moves.clear();
-      ASSERT_NO_FATAL_FAILURE(Drag(Box(), Along(parts, bar, middle), Along(parts, bar, middle + by)));
+      ASSERT_NO_FATAL_FAILURE(
+          Drag(Box(), Along(parts, bar, middle), Along(parts, bar, middle + by)));
       ASSERT_FALSE(watch_.moves.empty()) << "the drag moved no thumb";
       EXPECT_EQ(watch_.moves.back().request, SB_THUMBPOSITION);
       EXPECT_TRUE(std::any_of(watch_.moves.begin(), watch_.moves.end(),
