@@ -102,11 +102,12 @@ TEST_F(DialogKeysTest, TheFocusComesBackWithTheWindow) {
 
 // Left for the road network's window and for another program's window, and come back to, round
 // after round: each return gives the focus to the control that had it as the window was left that
-// time.
+// time. The focus is moved in the active window, as a user moves it.
 TEST_F(DialogKeysTest, TheFocusComesBackToWhereItWasEachTimeTheWindowIsLeft) {
   Click(*form->Button4);
   TForm2& map = *form->Form2;
   ShowOnScreen(map);
+  Activate(*form);
   const std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)> other(
       CreateWindowExW(0, L"Static", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
                       200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
