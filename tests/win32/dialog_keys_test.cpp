@@ -1,7 +1,10 @@
 // What the form does for the dialog manager, which answers only dialogs by itself: WM_NEXTDLGCTL,
 // the arrows among the modes, and the focus kept while the window is inactive.
+#include <memory>
 #include <string>
+#include <type_traits>
 
+#include "Unit2.h"
 #include "native.h"
 #include "win32_user.h"
 #include "window_user.h"
@@ -95,6 +98,43 @@ TEST_F(DialogKeysTest, TheFocusComesBackWithTheWindow) {
   EXPECT_EQ(FocusedName(*form), "(nothing)");
   Activate(*form);
   EXPECT_EQ(FocusedName(*form), "Button2");
+}
+
+// Left for the road network's window and for another program's window, and come back to, round
+// after round: each return gives the focus to the control that had it as the window was left that
+// time. The focus is moved in the active window, as a user moves it.
+TEST_F(DialogKeysTest, TheFocusComesBackToWhereItWasEachTimeTheWindowIsLeft) {
+  Click(*form->Button4);
+  TForm2& map = *form->Form2;
+  ShowOnScreen(map);
+  Activate(*form);
+  const std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)> other(
+      CreateWindowExW(0, L"Static", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
+                      200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
+      &DestroyWindow);
+  ASSERT_NE(other, nullptr);
+  const auto to_front = [](HWND window) {
+    SetForegroundWindow(window);
+    return HandleUntil([window] { return GetForegroundWindow() == window; });
+  };
+  const struct {
+    const char* focus;
+    bool to_map;
+  } rounds[] = {{"Edit1", true},     {"ComboBox2", true},    {"Memo1", false},
+                {"Button3", false},  {"RadioButton2", true}, {"Edit3", false},
+                {"ComboBox1", true}, {"Edit1", false}};
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(std::string(round.focus) + (round.to_map ? " and 路網圖" : " and another window"));
+    FocusByTab(*form->FindComponent(round.focus));
+    if (round.to_map) {
+      Activate(map);
+    } else {
+      ASSERT_TRUE(to_front(other.get())) << "the other window never came to the front";
+    }
+    EXPECT_EQ(FocusedName(*form), "(nothing)");
+    Activate(*form);
+    EXPECT_EQ(FocusedName(*form), round.focus);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The input method each field takes: the distance field none at all, the name fields the one the
-// user has on, or the named one where Windows has it.
+// user has on, or the named one where Windows has it, asked for by name as they get the focus.
 #include <windows.h>
 
 #include <imm.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "input_method.h"
 #include "native.h"
@@ -30,6 +34,76 @@ TEST_F(WindowTest, TheDistanceFieldHasNoInputContextAndTheNameFieldsHaveOne) {
     SCOPED_TRACE(row.control);
     FocusByTab(*form->FindComponent(row.control));
     EXPECT_EQ(FocusHasInputContext(), row.context);
+  }
+}
+
+// What the form asks the input method switch for, recorded in the system's place: no Wine has the
+// named input method, so the switch itself changes nothing there to be seen.
+std::vector<AnsiString>& Asked() {
+  static std::vector<AnsiString> asked;
+  return asked;
+}
+
+void RecordSwitch(const AnsiString& name) { Asked().push_back(name); }
+
+class InputMethodSwitchTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    Activate(*form);
+    SwitchInputMethodsWith(RecordSwitch);
+    Asked().clear();
+  }
+  void TearDown() override {
+    SwitchInputMethodsWith(SwitchInputMethod);
+    WindowTest::TearDown();
+  }
+
+  // Once the focus has moved there, what the switch was asked for since the last look.
+  static std::vector<AnsiString> AskedSinceLastLook() {
+    ProcessEvents();
+    std::vector<AnsiString> asked = std::move(Asked());
+    Asked().clear();
+    return asked;
+  }
+};
+
+// The controls that name New ChangJie, and those that name none: a user's own input method stays
+// on for them.
+bool NamesCangjie(const std::string& control) {
+  for (const char* named : {"Edit1", "Edit2", "Memo1", "ComboBox1", "ComboBox2"}) {
+    if (control == named) return true;
+  }
+  return false;
+}
+
+std::vector<AnsiString> ExpectedFor(const std::string& control) {
+  return NamesCangjie(control) ? std::vector<AnsiString>{kCangjie} : std::vector<AnsiString>{};
+}
+
+TEST_F(InputMethodSwitchTest, TabOntoAControlAsksForTheInputMethodItNamesByName) {
+  const char* const order[] = {"Edit1",        "Edit2",        "Edit3",        "Button2",
+                               "Memo1",        "ComboBox1",    "ComboBox2",    "Button1",
+                               "RadioButton1", "RadioButton2", "RadioButton3", "Button3",
+                               "Edit4",        "Button4"};
+  FocusByTab(*form->Button4);
+  AskedSinceLastLook();
+  for (const char* control : order) {
+    SCOPED_TRACE(control);
+    PressKey(Key::kTab);
+    ASSERT_EQ(FocusedName(*form), control);
+    EXPECT_EQ(AskedSinceLastLook(), ExpectedFor(control));
+  }
+}
+
+TEST_F(InputMethodSwitchTest, AClickOnAControlAsksForTheInputMethodItNamesByName) {
+  for (const char* control : {"Edit3", "Edit1", "Edit4", "ComboBox1", "RadioButton2", "ComboBox2",
+                              "Button1", "Memo1", "Edit2"}) {
+    SCOPED_TRACE(control);
+    Click(*form->FindComponent(control));
+    ASSERT_EQ(FocusedName(*form), control);
+    EXPECT_EQ(AskedSinceLastLook(), ExpectedFor(control));
   }
 }
 

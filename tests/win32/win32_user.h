@@ -15,6 +15,10 @@ void SendAndHandle(std::vector<INPUT> inputs);
 // brought to the front first.
 void ClickInside(HWND window, const RECT& client_rect);
 
+// The left button pressed at a point of the screen and released at another, the pointer moved
+// there in between, as a user drags; the window brought to the front first.
+void Drag(HWND window, POINT from, POINT to);
+
 // Handles the window's messages until done says so; false when that took longer than 10 s.
 bool HandleUntil(const std::function<bool()>& done);
 

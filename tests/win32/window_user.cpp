@@ -46,6 +46,15 @@ INPUT ButtonInput(DWORD flags) {
   return input;
 }
 
+// The pointer moved to a point of the screen, in the normalized coordinates of absolute moves,
+// which no mouse acceleration changes.
+INPUT MoveInput(POINT to) {
+  INPUT input = ButtonInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  input.mi.dx = MulDiv(to.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(to.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  return input;
+}
+
 void AddKeyPress(std::vector<INPUT>& inputs, WORD key, bool extended = false) {
   inputs.push_back(KeyInput(key, false, extended));
   inputs.push_back(KeyInput(key, true, extended));
@@ -136,6 +145,13 @@ HRESULT WINAPI Record(IRawElementProviderSimple* provider, int kind, int process
 
 void ClickInside(HWND window, const RECT& client_rect) {
   ClickAt(window, CentreOf(window, client_rect));
+}
+
+void Drag(HWND window, POINT from, POINT to) {
+  ASSERT_NO_FATAL_FAILURE(BringToFront(window, from));
+  ASSERT_TRUE(SetCursorPos(from.x, from.y));
+  SendAndHandle(
+      {ButtonInput(MOUSEEVENTF_LEFTDOWN), MoveInput(to), ButtonInput(MOUSEEVENTF_LEFTUP)});
 }
 
 bool HandleUntil(const std::function<bool()>& done) {

@@ -135,7 +135,8 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       return 0;
     // The input method of the control that has the focus now, wherever it moved on to since.
     case kSwitchInputMethod:
-      if (TControl* control = ControlAt(GetFocus())) SwitchInputMethod(control->native().ime_name);
+      if (TControl* control = ControlAt(GetFocus()))
+        SwitchToInputMethodOf(control->native().ime_name);
       return 0;
     // DefWindowProc ignores it; the dialog manager sends it for Tab and a multiline field sends it
     // for Tab too: without an answer Tab would stay in the memo.

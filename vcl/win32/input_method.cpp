@@ -128,6 +128,11 @@ std::optional<InputMethod> FindLayout(const std::wstring& name) {
   return std::nullopt;
 }
 
+InputMethodSwitch& Switcher() {
+  static InputMethodSwitch switch_to = SwitchInputMethod;
+  return switch_to;
+}
+
 }  // namespace
 
 AnsiString LayoutName(HKL layout) { return Utf8(NameOf(layout)); }
@@ -139,7 +144,6 @@ std::optional<InputMethod> FindInputMethod(const AnsiString& name) {
 }
 
 void SwitchInputMethod(const AnsiString& name) {
-  if (name.empty()) return;
   static std::map<AnsiString, std::optional<InputMethod>> installed;  // looked up once a name
   auto known = installed.find(name);
   if (known == installed.end()) known = installed.emplace(name, FindInputMethod(name)).first;
@@ -155,4 +159,10 @@ void SwitchInputMethod(const AnsiString& name) {
                                       method->service, method->profile, nullptr,
                                       kDontCareCurrentInputLanguage);
   }
+}
+
+void SwitchInputMethodsWith(InputMethodSwitch switch_to) { Switcher() = switch_to; }
+
+void SwitchToInputMethodOf(const AnsiString& control_ime_name) {
+  if (!control_ime_name.empty()) Switcher()(control_ime_name);
 }

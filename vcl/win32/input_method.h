@@ -24,3 +24,13 @@ AnsiString LayoutName(HKL layout);
 // Switches to the input method of that name where Windows has it, and otherwise leaves the user's
 // own on.
 void SwitchInputMethod(const AnsiString& name);
+
+// What a control's input method is switched with as it gets the focus from now on,
+// SwitchInputMethod until this is called: a test records the names in its place, where Windows has
+// none of those input methods.
+using InputMethodSwitch = void (*)(const AnsiString& name);
+void SwitchInputMethodsWith(InputMethodSwitch switch_to);
+
+// The input method the control names, switched to with that; a control that names none leaves the
+// user's own on.
+void SwitchToInputMethodOf(const AnsiString& control_ime_name);
