@@ -1,7 +1,7 @@
 #include "search_replay.h"
 
 #include <algorithm>
-#include <map>
+#include <cstddef>
 #include <variant>
 
 namespace {
@@ -43,19 +43,19 @@ class Replayer {
   void Take(const search_step::Resume& step) {
     std::vector<const DList*> back{step.road};
     while (back.back() != route_.roads.front()) {
-      const auto link = reached_by_.find(back.back());
-      if (link == reached_by_.end()) {
+      const RouteLeg* link = ReachedBy(*back.back());
+      if (link == nullptr) {
         Fault("a resumption from " + step.road->name + ", which the search never reached");
         return;
       }
-      back.push_back(link->second.road);
+      back.push_back(link->road);
     }
     std::reverse(back.begin(), back.end());
     route_.roads = {back.front()};
     route_.legs.clear();
     for (std::size_t i = 1; i < back.size(); ++i) {
       route_.roads.push_back(back[i]);
-      route_.legs.push_back(reached_by_[back[i]]);
+      route_.legs.push_back(*ReachedBy(*back[i]));
     }
     Reach(step.road, step.slot, step.to);
     route_.total = step.sofar;
@@ -74,11 +74,20 @@ class Replayer {
   void Reach(const DList* road, Slot slot, const DList* to) {
     route_.roads.push_back(to);
     route_.legs.push_back({road, slot});
-    reached_by_[to] = {road, slot};
+    const auto number = static_cast<std::size_t>(to->number);
+    if (number >= reached_by_.size()) reached_by_.resize(2 * number + 1);
+    reached_by_[number] = {road, slot};
+  }
+
+  // The connection an earlier step reached the road by, none when no step did.
+  const RouteLeg* ReachedBy(const DList& road) const {
+    const auto number = static_cast<std::size_t>(road.number);
+    if (number >= reached_by_.size() || reached_by_[number].road == nullptr) return nullptr;
+    return &reached_by_[number];
   }
 
   ReplayedRoute route_;
-  std::map<const DList*, RouteLeg> reached_by_;
+  std::vector<RouteLeg> reached_by_;  // by road number
 };
 
 }  // namespace
