@@ -15,6 +15,7 @@ class Replayer {
     if (record.empty() || !std::holds_alternative<search_step::End>(record.back())) {
       Fault("the record does not end with the end");
     }
+    if (!route_.fault.empty()) return route_;  // no route to replay the steps on
     for (const SearchStep& step : record) std::visit([this](const auto& s) { Take(s); }, step);
     return route_;
   }
