@@ -167,7 +167,7 @@ TEST(SearchRecord, EndsWhereTheSearchLeftTheRouteOnRandomNetworks) {
   }
 }
 
-// From the entry road to every road of each shape; the forks and the layers resume many times.
+// Every road to every road of each shape at 200 roads; the forks and the layers resume many times.
 TEST(SearchRecord, EndsWhereTheSearchLeftTheRouteOnGeneratedNetworks) {
   for (const Shape shape : {Shape::kChain, Shape::kForks, Shape::kDiamonds, Shape::kLayered}) {
     SCOPED_TRACE(ShapeName(shape));
