@@ -1,10 +1,14 @@
 // What each command of the window asks of the road network, on the built-in network and on
-// generated ones of growing size, with the fit of how its cost grows with the number of roads.
+// generated ones of growing size, with the fit of how its cost grows with the number of roads;
+// and, each as a ratio to the route search as the destination selection makes it, the search
+// recording its steps and the exact shortest route.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +17,8 @@
 #include "every_network.h"
 #include "generated_networks.h"
 #include "route_text.h"
+#include "search_record.h"
+#include "shortest_route.h"
 #include "walks.h"
 
 namespace {
@@ -43,6 +49,67 @@ void DestinationSelection(benchmark::State& state, Subject& subject) {
       break;
     }
   }
+}
+
+double SecondsOf(const std::function<void()>& step) {
+  const auto begin = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The measured step and the route search that is its baseline take turns, each going first every
+// other iteration, so that whatever the machine does meanwhile falls on both alike. The
+// benchmark's time is the measured step's; its counters are the search's time and the ratio.
+void AgainstTheSearch(benchmark::State& state, Subject& subject,
+                      const std::function<void()>& measured) {
+  Network& network = subject.network;
+  ChooseStart(network, network.FirstRoad->name);
+  const std::string destination = subject.deepest->name;
+  bool reached = true;
+  const std::function<void()> search = [&] {
+    reached = SearchRoute(network, network.StartRoad, destination) && reached;
+  };
+  double measured_total = 0;
+  double search_total = 0;
+  bool measured_first = true;
+  for (auto _ : state) {
+    double measured_step = 0;
+    if (measured_first) measured_step = SecondsOf(measured);
+    search_total += SecondsOf(search);
+    if (!measured_first) measured_step = SecondsOf(measured);
+    measured_total += measured_step;
+    state.SetIterationTime(measured_step);
+    measured_first = !measured_first;
+  }
+  if (!reached) state.SkipWithError("the destination was not reached");
+  state.counters["search_us"] =
+      benchmark::Counter(search_total * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = search_total > 0 ? measured_total / search_total : 0;
+}
+
+// The same search with its record kept, one record for every search as a window would keep it.
+void RecordedSearch(benchmark::State& state, Subject& subject) {
+  Network& network = subject.network;
+  const std::string destination = subject.deepest->name;
+  SearchRecord record;
+  bool reached = true;
+  AgainstTheSearch(state, subject, [&] {
+    reached = SearchRoute(network, network.StartRoad, destination, &record) && reached;
+    benchmark::DoNotOptimize(record.data());
+  });
+  if (!reached) state.SkipWithError("the destination was not reached");
+}
+
+void ShortestRouteSearch(benchmark::State& state, Subject& subject) {
+  Network& network = subject.network;
+  const std::string destination = subject.deepest->name;
+  bool reached = true;
+  AgainstTheSearch(state, subject, [&] {
+    std::optional<ShortestRoute> route = FindShortestRoute(network, network.StartRoad, destination);
+    reached = route.has_value() && reached;
+    benchmark::DoNotOptimize(route);
+  });
+  if (!reached) state.SkipWithError("the destination was not reached");
 }
 
 void Show(benchmark::State& state, Subject& subject) {
@@ -106,6 +173,8 @@ struct Command {
 const Command kCommands[] = {
     {"start_selection", StartSelection, false},
     {"destination_selection", DestinationSelection, false},
+    {"destination_selection/recorded", RecordedSearch, true},
+    {"shortest_route", ShortestRouteSearch, true},
     {"show", Show, false},
     {"add_road/new", AddNewRoad, true},
     {"add_road/closing_cycle", AddRoadClosingCycle, false},

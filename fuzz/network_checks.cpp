@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "road_lookup.h"
+#include "search_record.h"
+#include "search_replay.h"
 #include "walks.h"
 
 namespace {
@@ -90,5 +92,26 @@ void CheckRoute(Network& network, const std::string& destination) {
   if (!std::binary_search(totals.begin(), totals.end(), network.TotalDistance)) {
     Broken("the total to " + destination + " is " + std::to_string(network.TotalDistance) +
            ", no sum of its connections");
+  }
+}
+
+void CheckRecord(Network& network, const std::string& destination) {
+  SearchRecord record;
+  const bool reached = SearchRoute(network, network.StartRoad, destination, &record);
+  const ReplayedRoute replayed = Replay(record);
+  if (!replayed.fault.empty()) Broken("the search's record: " + replayed.fault);
+  if (replayed.reached != reached) Broken("the record tells another outcome");
+  if (replayed.total != network.TotalDistance) Broken("the record ends at another total");
+  const std::vector<Save_roadname>& route = network.RoadList.nodes;
+  if (replayed.roads.size() != route.size()) Broken("the record ends on a route of another length");
+  for (std::size_t i = 0; i < route.size(); ++i) {
+    if (replayed.roads[i]->name != route[i].name)
+      Broken("the record's road " + std::to_string(i) + " is not the route's");
+  }
+  if (replayed.roads.front() != network.RouteStart) Broken("the record starts elsewhere");
+  for (std::size_t i = 0; i < replayed.legs.size(); ++i) {
+    if (replayed.legs[i].road != network.RouteLegs[i].road ||
+        replayed.legs[i].slot != network.RouteLegs[i].slot)
+      Broken("the record's leg " + std::to_string(i) + " is another connection");
   }
 }

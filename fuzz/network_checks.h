@@ -20,3 +20,7 @@ void CheckNoRepeats(const std::vector<std::string>& destinations);
 // The route search from network.StartRoad reaches the destination along connections in use, and
 // its total is the exact sum of their distances.
 void CheckRoute(Network& network, const std::string& destination);
+
+// The route search's record, replayed, ends with the route the search left, by name, by
+// connection and by total, and with its outcome.
+void CheckRecord(Network& network, const std::string& destination);

@@ -53,7 +53,9 @@ void ChooseAStart(Session& session, ByteReader& input) {
 void ChooseADestination(Session& session, ByteReader& input) {
   const std::uint8_t choice = input.Byte();
   if (session.destinations.empty()) return;  // no start chosen yet
-  CheckRoute(session.network, session.destinations[choice % session.destinations.size()]);
+  const std::string& destination = session.destinations[choice % session.destinations.size()];
+  CheckRoute(session.network, destination);
+  CheckRecord(session.network, destination);
 }
 
 void AddARoad(Session& session, ByteReader& input) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "network.h"
+#include "search_record.h"
 
 // Each walk follows one connection a road, defers the other branch at a fork, and leaves its
 // deferred branches, in fork order, in network.Deferred.
@@ -26,8 +27,10 @@ DList& FindRoadResuming(Network& network, const std::string& sought);
 
 // Leaves the route from start to destination in network.RoadList, by connection in
 // network.RouteStart and network.RouteLegs, and its length in network.TotalDistance. Reports
-// whether the destination was reached; when it was not, they hold the last route tried.
-bool SearchRoute(Network& network, DList& start, const std::string& destination);
+// whether the destination was reached; when it was not, they hold the last route tried. With a
+// record, also leaves there, in place of what it held, every step the search took.
+bool SearchRoute(Network& network, DList& start, const std::string& destination,
+                 SearchRecord* record = nullptr);
 
 // The network side of choosing a start road: copies the road into network.StartRoad and lists its
 // destinations in network.RoadList: the roads a walk from it passes and those passed by walks
