@@ -463,19 +463,3 @@ bool IsReadOnly(const TEdit& field) {
 bool TakesFocus(const TControl& control) {
   return !(SendMessageW(WindowOf(control), WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
 }
-
-std::size_t BytesInUse() {
-  ProcessEvents();
-  std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-  heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-  std::size_t bytes = 0;
-  for (HANDLE heap : heaps) {
-    if (!HeapLock(heap)) continue;
-    PROCESS_HEAP_ENTRY entry{};
-    while (HeapWalk(heap, &entry)) {
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
-    }
-    HeapUnlock(heap);
-  }
-  return bytes;
-}
