@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "native.h"
 #include "notification_raiser.h"
@@ -84,13 +85,51 @@ POINT CentreOf(HWND window, const RECT& client_rect) {
   return centre;
 }
 
+// The pixels of a window's client area, read from a device context: the window's own from its own,
+// the screen's from the screen's (as the X server stacks the windows, under Wine).
+std::vector<DWORD> ClientPixels(HWND window, HDC source, POINT origin) {
+  RECT client;
+  GetClientRect(window, &client);
+  HDC memory = CreateCompatibleDC(source);
+  BITMAPINFO info{};
+  info.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, client.right, client.bottom, source, origin.x, origin.y, SRCCOPY);
+  const auto* first = static_cast<const DWORD*>(bits);
+  std::vector<DWORD> pixels(first, first + static_cast<std::size_t>(client.right) * client.bottom);
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  return pixels;
+}
+
+// What the user sees there is the control, not a window over it.
+bool ScreenShows(HWND control) {
+  HDC own = GetDC(control);
+  const std::vector<DWORD> drawn = ClientPixels(control, own, {0, 0});
+  ReleaseDC(control, own);
+  POINT origin{0, 0};
+  ClientToScreen(control, &origin);
+  HDC screen = GetDC(nullptr);
+  const std::vector<DWORD> shown = ClientPixels(control, screen, origin);
+  ReleaseDC(nullptr, screen);
+  return drawn == shown;
+}
+
 // The user brings the window to the front before clicking on it: the road network's window may
-// lie over the main window.
+// lie over the main window. Under Wine 10 the window is in front on the screen only once the window
+// manager has restacked it, some time after SetWindowPos has put it in front for Windows' own
+// checks; a click before that goes to the window the pointer is in on the screen, which Wine then
+// raises again, and the click activates it. So the wait ends once the screen shows the control.
 void BringToFront(HWND control, POINT point) {
   HWND form = GetAncestor(control, GA_ROOT);
   if (!IsFormWindow(form)) return;
-  const auto in_front = [form, point] {
-    return GetForegroundWindow() == form && GetAncestor(WindowFromPoint(point), GA_ROOT) == form;
+  const auto in_front = [form, control, point] {
+    return GetForegroundWindow() == form && GetAncestor(WindowFromPoint(point), GA_ROOT) == form &&
+           ScreenShows(control);
   };
   if (in_front()) return;
   SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -467,22 +506,6 @@ bool IsReadOnly(const TEdit& field) {
 // The dialog manager passes over a static control: it takes no focus.
 bool TakesFocus(const TControl& control) {
   return !(SendMessageW(WindowOf(control), WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
-}
-
-std::size_t BytesInUse() {
-  ProcessEvents();
-  std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-  heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-  std::size_t bytes = 0;
-  for (HANDLE heap : heaps) {
-    if (!HeapLock(heap)) continue;
-    PROCESS_HEAP_ENTRY entry{};
-    while (HeapWalk(heap, &entry)) {
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
-    }
-    HeapUnlock(heap);
-  }
-  return bytes;
 }
 
 const std::vector<RaisedNotice>& RaisedNotices() { return Raised(); }
