@@ -215,7 +215,7 @@ void TForm2::FillTree() {
     for (const Slot slot : kSlots) in_use += SlotDistance(road, slot) != 0 ? 1 : 0;
     road_items_[r] = TreeView1->Add(RoadItemText(layout_, r, in_use));
     entries_.push_back({r, false, Slot::kFirst, MapMark::kNone});
-    // The road's drawn connections, in slot order among those in use.
+    // The road's drawn connections, in slot order: a slot in use takes the next one if it is its.
     std::size_t c = shown.first_connection;
     const std::size_t drawn_end = c + shown.connection_count;
     for (const Slot slot : kSlots) {
