@@ -46,6 +46,9 @@ struct MapRoad {
   MapRect box;
   bool on_route = false;
   bool name_fits = true;  // whole in its box; a name wider than max_name_width is not
+  // Its connections drawn: connection_count of MapLayout::connections from first_connection on.
+  std::size_t first_connection = 0;
+  std::size_t connection_count = 0;
 };
 
 struct MapConnection {
@@ -63,6 +66,8 @@ struct MapConnection {
 struct MapLayout {
   static constexpr std::size_t kNoRoad = static_cast<std::size_t>(-1);
   std::vector<MapRoad> roads;  // in the order they were given
+  // Road by road in the order of roads, each road's in slot order: so each road's connections are
+  // the range its MapRoad gives, and the ranges follow one another with no gap.
   std::vector<MapConnection> connections;
   MapRect bounds;                     // everything, with a margin, from (0, 0)
   std::size_t route_start = kNoRoad;  // indices into roads; kNoRoad without a route

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <map>
 #include <set>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -149,6 +151,36 @@ std::string FirstMisdrawnConnection(const MapLayout& layout) {
     }
   }
   if (expected != layout.connections.size()) return "a connection between two roads is missing";
+  return "";
+}
+
+std::string FirstConnectionOutOfItsRange(const MapLayout& layout) {
+  std::map<const DList*, std::size_t> index;
+  for (std::size_t i = 0; i < layout.roads.size(); ++i) index[layout.roads[i].road] = i;
+  std::size_t next = 0;  // where the road's range must start: where the one before it ended
+  for (std::size_t i = 0; i < layout.roads.size(); ++i) {
+    const MapRoad& road = layout.roads[i];
+    const std::string name = road.road->name + "'s connections";
+    if (road.first_connection != next) {
+      return name + " start at " + std::to_string(road.first_connection) + ", not at " +
+             std::to_string(next);
+    }
+    next += road.connection_count;
+    if (next > layout.connections.size()) return name + " run past the last connection";
+    std::vector<std::pair<Slot, std::size_t>> expected, ranged;
+    for (const Slot slot : {Slot::kFirst, Slot::kSecond}) {
+      if (SlotDistance(*road.road, slot) == 0) continue;
+      const auto target = index.find(SlotTarget(*road.road, slot));
+      if (target != index.end()) expected.push_back({slot, target->second});
+    }
+    for (std::size_t c = road.first_connection; c < next; ++c) {
+      const MapConnection& connection = layout.connections[c];
+      if (connection.from != i) return name + " hold connection " + std::to_string(c);
+      ranged.push_back({connection.slot, connection.to});
+    }
+    if (ranged != expected) return name + " are not those of its slots in use, in slot order";
+  }
+  if (next != layout.connections.size()) return "connections after the last road's";
   return "";
 }
 

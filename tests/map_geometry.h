@@ -5,7 +5,8 @@
 
 #include "map_layout.h"
 
-// Checks of a map layout's geometry, each naming the first thing it finds wrong, or "" when none.
+// Checks of a map layout's geometry and order, each naming the first thing it finds wrong, or ""
+// when none.
 
 // No two boxes, road or label, share any area.
 std::string FirstOverlap(const MapLayout& layout);
@@ -16,6 +17,10 @@ std::string FirstOutOfBounds(const MapLayout& layout);
 // Each connection is a curve from its road's box to its target's box, that box the road that
 // connection leads to, and its arrow ends there pointing into the box.
 std::string FirstMisdrawnConnection(const MapLayout& layout);
+
+// Each road's range of connections holds exactly the connections from it to the roads drawn, in
+// slot order, and the ranges follow one another, road by road, over all the connections.
+std::string FirstConnectionOutOfItsRange(const MapLayout& layout);
 
 // No curve runs through a box other than its own two ends, nor through any label.
 std::string FirstCurveThroughABox(const MapLayout& layout);

@@ -151,6 +151,7 @@ TEST(MapLayout, KeepsItsRulesOnEveryShape) {
     ASSERT_EQ(layout.roads.size(), drawn.size());
     EXPECT_EQ(FirstOverlap(layout), "");
     EXPECT_EQ(FirstMisdrawnConnection(layout), "");
+    EXPECT_EQ(FirstConnectionOutOfItsRange(layout), "");
     EXPECT_EQ(FirstCurveThroughABox(layout), "");
     EXPECT_EQ(FirstOutOfBounds(layout), "");
     if (row.needs_no_crossing) {

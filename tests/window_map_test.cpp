@@ -275,6 +275,20 @@ TEST_F(MapWindowTest, ANewRoadKeepsTheTreesSelectionAndThePicturesView) {
   EXPECT_DOUBLE_EQ(after.scroll_y, before.scroll_y);
 }
 
+// The last road's connection items end the tree, and a selected one is found again as well.
+TEST_F(MapWindowTest, ANewConnectionKeepsTheLastRoadsConnectionSelected) {
+  Open();
+  AddRoad("仁愛路", "民生路", "15");
+  AddRoad("民生路", "中山路", "5");
+  Activate(*form->Form2);
+  FocusByTab(Tree());
+  for (const Key key : {Key::kEnd, Key::kRight, Key::kDown}) PressKey(key);
+  ASSERT_EQ(SelectedText(Tree()), "→ 中山路，距離 5");
+  AddRoad("成功路", "中山路", "70");
+  ASSERT_EQ(TreeLines(Tree()).size(), kBuiltIn.size() + 4);
+  EXPECT_EQ(SelectedText(Tree()), "→ 中山路，距離 5");
+}
+
 // With a check of where the picture centres a road.
 class LargeMapTest : public LargeMapFixture {
  protected:

@@ -59,6 +59,8 @@ class TForm2 : public TForm {
   };
 
   void FillTree();
+  // The item of a road's connection through slot; the road's own item when that slot is not in use.
+  int ConnectionItem(std::size_t road, Slot slot) const;
   void ShowView(const MapViewport& viewport);
   void Fit();
   void Zoom(double factor, TPointF about);
