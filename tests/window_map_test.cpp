@@ -277,7 +277,7 @@ TEST_F(MapWindowTest, ANewRoadKeepsTheTreesSelectionAndThePicturesView) {
 
 // The last road's connection items end the tree, and a selected one is found again as well.
 TEST_F(MapWindowTest, ANewConnectionKeepsTheLastRoadsConnectionSelected) {
-  Open();
+  OpenMap();
   AddRoad("仁愛路", "民生路", "15");
   AddRoad("民生路", "中山路", "5");
   Activate(*form->Form2);
