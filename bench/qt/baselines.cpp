@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "native.h"
+#include "qt/native.h"
 
 namespace {
 

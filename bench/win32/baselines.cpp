@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "native.h"
-#include "wide_text.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 #include "window_actions.h"
 
 namespace {

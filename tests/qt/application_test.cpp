@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "native.h"
+#include "qt/native.h"
 #include "window_user.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "map_window_fixture.h"
-#include "native.h"
 #include "network_fixture.h"
-#include "qt_text.h"
+#include "qt/native.h"
+#include "qt/qt_text.h"
 #include "walks.h"
 #include "window_user.h"
 

@@ -9,9 +9,9 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "native.h"
-#include "qt_font.h"
-#include "qt_text.h"
+#include "qt/native.h"
+#include "qt/qt_font.h"
+#include "qt/qt_text.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "native.h"
-#include "qt_keys.h"
-#include "qt_text.h"
+#include "qt/native.h"
+#include "qt/qt_keys.h"
+#include "qt/qt_text.h"
 #include "window_user.h"
 
 namespace {

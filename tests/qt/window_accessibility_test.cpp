@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "exception.h"
-#include "native.h"
-#include "qt_text.h"
+#include "qt/native.h"
+#include "qt/qt_text.h"
 #include "window_user.h"
 
 namespace {

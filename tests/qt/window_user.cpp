@@ -19,8 +19,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "native.h"
-#include "qt_text.h"
+#include "qt/native.h"
+#include "qt/qt_text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // GCC's sanitizer runtime has this without the header clang ships it in.

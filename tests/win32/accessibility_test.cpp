@@ -10,9 +10,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "native.h"
-#include "notification_raiser.h"
-#include "wide_text.h"
+#include "win32/announcement.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 #include "win32_user.h"
 #include "window_user.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "native.h"
+#include "win32/native.h"
 #include "win32_user.h"
 #include "window_user.h"
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "Unit2.h"
-#include "native.h"
+#include "win32/native.h"
 #include "win32_user.h"
 #include "window_user.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "native.h"
+#include "win32/native.h"
 #include "window_user.h"
 
 namespace {

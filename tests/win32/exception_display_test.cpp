@@ -3,9 +3,9 @@
 #include <string>
 
 #include "application.h"
-#include "native.h"
 #include "network_snapshot.h"
-#include "wide_text.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 #include "win32_user.h"
 #include "window_user.h"
 

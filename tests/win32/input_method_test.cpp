@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "input_method.h"
-#include "native.h"
+#include "win32/input_method.h"
+#include "win32/native.h"
 #include "window_user.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // An auto-sized label grows to fit its caption in the face the system gives it, at any DPI; a
 // label of fixed size keeps its size.
-#include "native.h"
+#include "win32/native.h"
 #include "window_user.h"
 
 namespace {

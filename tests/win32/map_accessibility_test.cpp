@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "map_window_fixture.h"
-#include "native.h"
-#include "wide_text.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 #include "win32_user.h"
 #include "window_user.h"
 

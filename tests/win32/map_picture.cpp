@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "native.h"
-#include "wide_text.h"
-#include "win32_font.h"
+#include "win32/font.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "large_map_fixture.h"
-#include "native.h"
+#include "win32/native.h"
 #include "win32_user.h"
 #include "window_user.h"
 

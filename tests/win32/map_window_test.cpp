@@ -15,9 +15,9 @@
 #include "generated_networks.h"
 #include "large_map_fixture.h"
 #include "map_window_fixture.h"
-#include "native.h"
 #include "walks.h"
-#include "wide_text.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 #include "win32_user.h"
 #include "window_user.h"
 

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "native.h"
-#include "notification_raiser.h"
+#include "win32/announcement.h"
+#include "win32/native.h"
 #include "win32_user.h"
 #include "window_user.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "native.h"
-#include "wide_text.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 #include "win32_user.h"
 #include "window_user.h"
 #include "wine/start_process.h"

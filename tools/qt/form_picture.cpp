@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "native.h"
+#include "qt/native.h"
 #include "window_actions.h"
 
 void DrawOffscreenByDefault() {

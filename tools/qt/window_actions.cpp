@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "native.h"
-#include "qt_text.h"
+#include "qt/native.h"
+#include "qt/qt_text.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "form_actions.h"
-#include "native.h"
 #include "program_window.h"
+#include "win32/native.h"
 #include "window_actions.h"
 
 int main(int argc, char* argv[]) {

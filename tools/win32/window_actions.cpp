@@ -1,7 +1,7 @@
 #include "window_actions.h"
 
-#include "native.h"
-#include "wide_text.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "announcement.h"
+#include "common/announcement.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "common/side.h"
 #include "controls.h"
-#include "side.h"
 
 namespace {
 

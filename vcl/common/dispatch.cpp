@@ -1,5 +1,5 @@
-#include "announcement.h"
 #include "application.h"
+#include "common/announcement.h"
 
 void Dispatch(const std::function<void()>& handler) {
   if (!handler) return;

@@ -1,4 +1,4 @@
-#include "font_faces.h"
+#include "common/font_faces.h"
 
 #include <map>
 #include <utility>

@@ -1,13 +1,15 @@
-#include "accessibility.h"
+#include "qt/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
 
-#include "accessible_group.h"
-#include "message_box.h"
-#include "notice_widget.h"
-#include "paint_box_widget.h"
+#include "qt/accessible_group.h"
+#include "qt/message_box.h"
+#include "qt/native.h"
+#include "qt/notice_widget.h"
+#include "qt/paint_box_widget.h"
+#include "qt/qt_text.h"
 
 namespace {
 
@@ -161,3 +163,14 @@ QAccessibleInterface* OurInterfaces(const QString& class_name, QObject* object) 
 }  // namespace
 
 void InstallAccessibleInterfaces() { QAccessible::installFactory(OurInterfaces); }
+
+// What screen readers call a control and the groups they hear controls in, as on the Win32 side.
+void TControl::SetAccessibleName(const AnsiString& name) {
+  native_->widget->setAccessibleName(ToQString(name));
+}
+
+void TForm::SetAccessibleGroup(const AnsiString& name, std::initializer_list<TControl*> members) {
+  QList<QWidget*> widgets;
+  for (const TControl* member : members) widgets.append(WidgetOf(*member));
+  new AccessibleGroup(native_->window.get(), ToQString(name), widgets);  // owned by the window
+}

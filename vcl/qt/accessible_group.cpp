@@ -1,4 +1,4 @@
-#include "accessible_group.h"
+#include "qt/accessible_group.h"
 
 #include <QAbstractButton>
 #include <QAccessibleObject>

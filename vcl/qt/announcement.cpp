@@ -1,9 +1,9 @@
 #include <QAccessible>
 
-#include "native.h"
-#include "notice_widget.h"
-#include "qt_text.h"
-#include "side.h"
+#include "common/side.h"
+#include "qt/native.h"
+#include "qt/notice_widget.h"
+#include "qt/qt_text.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "accessibility.h"
-#include "message_box.h"
-#include "native.h"
-#include "qt_font.h"
-#include "qt_text.h"
+#include "qt/accessibility.h"
+#include "qt/message_box.h"
+#include "qt/native.h"
+#include "qt/qt_font.h"
+#include "qt/qt_text.h"
 
 TApplication* Application = nullptr;
 

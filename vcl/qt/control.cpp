@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "native.h"
-#include "qt_font.h"
-#include "qt_text.h"
+#include "qt/native.h"
+#include "qt/qt_font.h"
+#include "qt/qt_text.h"
 
 TControl::TControl(TForm& owner, const AnsiString& name, std::unique_ptr<Native> native)
     : owner_(owner), name_(name), native_(std::move(native)) {}
@@ -20,10 +20,6 @@ void TControl::SetFont(const TFont& font) { native_->widget->setFont(ToQFont(fon
 void TControl::SetImeName(const AnsiString& ime_name) {
   native_->widget->setAttribute(Qt::WA_InputMethodEnabled, true);
   native_->widget->setProperty("ImeName", ToQString(ime_name));
-}
-
-void TControl::SetAccessibleName(const AnsiString& name) {
-  native_->widget->setAccessibleName(ToQString(name));
 }
 
 bool HasFocus(const TControl& control) { return QApplication::focusWidget() == WidgetOf(control); }

@@ -14,11 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "announcement.h"
 #include "application.h"
-#include "line_edit.h"
-#include "native.h"
-#include "qt_text.h"
+#include "common/announcement.h"
+#include "qt/line_edit.h"
+#include "qt/native.h"
+#include "qt/qt_text.h"
 
 namespace {
 

@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "accessible_group.h"
-#include "announcement.h"
 #include "application.h"
-#include "native.h"
-#include "qt_font.h"
-#include "qt_keys.h"
-#include "qt_text.h"
+#include "common/announcement.h"
+#include "qt/native.h"
+#include "qt/qt_font.h"
+#include "qt/qt_keys.h"
+#include "qt/qt_text.h"
 
 namespace {
 
@@ -93,12 +92,6 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
     if (previous != nullptr) QWidget::setTabOrder(WidgetOf(*previous), WidgetOf(*control));
     previous = control;
   }
-}
-
-void TForm::SetAccessibleGroup(const AnsiString& name, std::initializer_list<TControl*> members) {
-  QList<QWidget*> widgets;
-  for (const TControl* member : members) widgets.append(WidgetOf(*member));
-  new AccessibleGroup(native_->window.get(), ToQString(name), widgets);  // owned by the window
 }
 
 void TForm::Announce(const AnsiString& text) { ::Announce(*this, text); }

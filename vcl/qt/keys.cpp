@@ -1,4 +1,4 @@
-#include "qt_keys.h"
+#include "qt/qt_keys.h"
 
 TKey VirtualKeyOf(const QKeyEvent& event) {
   const int key = event.key();

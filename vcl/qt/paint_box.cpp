@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "application.h"
-#include "native.h"
-#include "paint_box_widget.h"
-#include "qt_font.h"
-#include "qt_keys.h"
-#include "qt_text.h"
+#include "qt/native.h"
+#include "qt/paint_box_widget.h"
+#include "qt/qt_font.h"
+#include "qt/qt_keys.h"
+#include "qt/qt_text.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "application.h"
-#include "native.h"
-#include "qt_keys.h"
-#include "qt_text.h"
+#include "qt/native.h"
+#include "qt/qt_keys.h"
+#include "qt/qt_text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "accessibility.h"
+#include "win32/accessibility.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "native.h"
-#include "wide_text.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 namespace {
 

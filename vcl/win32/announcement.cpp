@@ -1,13 +1,14 @@
+#include "win32/announcement.h"
+
 #include <windows.h>
 
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
-#include "com.h"
-#include "native.h"
-#include "notification_raiser.h"
-#include "side.h"
-#include "wide_text.h"
+#include "common/side.h"
+#include "win32/com.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 namespace {
 

@@ -3,25 +3,14 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
-#include "com.h"
-#include "native.h"
-#include "wide_text.h"
+#include "win32/com.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 TApplication* Application = nullptr;
 
 struct TApplication::Native {};
-
-namespace {
-
-bool com_started = false;
-
-}  // namespace
-
-void StartCom() {
-  if (!com_started) com_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-}
 
 TApplication::TApplication(int&, char**) : native_(std::make_unique<Native>()) {
   Application = this;
@@ -29,8 +18,7 @@ TApplication::TApplication(int&, char**) : native_(std::make_unique<Native>()) {
 
 TApplication::~TApplication() {
   forms_.clear();
-  if (com_started) CoUninitialize();
-  com_started = false;
+  EndCom();
   Application = nullptr;
 }
 

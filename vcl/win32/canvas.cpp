@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "gdi_canvas.h"
-#include "native.h"
-#include "wide_text.h"
+#include "win32/canvas.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 using namespace Gdiplus::DllExports;
 using Gdiplus::ARGB;

@@ -7,8 +7,8 @@
 
 #include "application.h"
 #include "controls.h"
-#include "native.h"
-#include "wide_text.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 namespace {
 

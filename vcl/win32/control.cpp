@@ -1,7 +1,7 @@
 #include "control.h"
 
-#include "native.h"
-#include "wide_text.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 // A form lays its controls out again as it is built (each place, size and font set on its own), so
 // only what changes is sent on: under Wine each new font and each move is a round trip to the

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "announcement.h"
 #include "application.h"
-#include "native.h"
-#include "read_only_field.h"
-#include "wide_text.h"
+#include "common/announcement.h"
+#include "win32/native.h"
+#include "win32/read_only_field.h"
+#include "win32/wide_text.h"
 
 namespace {
 

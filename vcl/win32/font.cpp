@@ -1,8 +1,10 @@
+#include "win32/font.h"
+
 #include <map>
 
-#include "font_faces.h"
-#include "native.h"
-#include "wide_text.h"
+#include "common/font_faces.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "announcement.h"
 #include "application.h"
+#include "common/announcement.h"
 #include "controls.h"
-#include "dpi.h"
-#include "input_method.h"
-#include "native.h"
-#include "wide_text.h"
-#include "win32_keys.h"
+#include "win32/dpi.h"
+#include "win32/input_method.h"
+#include "win32/keys.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "input_method.h"
+#include "win32/input_method.h"
 
 #include <windows.h>
 
@@ -10,8 +10,8 @@
 #include <map>
 #include <vector>
 
-#include "com.h"
-#include "wide_text.h"
+#include "win32/com.h"
+#include "win32/wide_text.h"
 
 namespace {
 

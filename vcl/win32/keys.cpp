@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "win32_keys.h"
+#include "win32/keys.h"
 
 TShiftState ShiftStateNow() {
   TShiftState shift;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The Win32 windows behind the controls and the forms, for the Win32 side and for what tests and
-// tools do to the native controls themselves.
+// tools do to the native controls themselves. Grouped by the file that defines each part.
 
 #include <windows.h>
 
@@ -12,12 +12,14 @@
 #include <optional>
 #include <vector>
 
-#include "accessibility.h"
+#include "../font.h"
 #include "ansi_string.h"
 #include "control.h"
-#include "font.h"
 #include "form.h"
-#include "win32_font.h"
+#include "win32/accessibility.h"
+#include "win32/font.h"
+
+// ---- Defined here: the designer's pixels, and how a window is to be made ----
 
 // A place and size in the designer's pixels, at 96 dots per inch.
 struct DesignedBounds {
@@ -39,6 +41,8 @@ struct WindowRecipe {
   int id = 0;
   bool named = true;  // made with its text as its name; a box takes its text once it is made
 };
+
+// ---- control.cpp ----
 
 struct TControl::Native {
   Native(TForm& form, HWND window) : form(form), window(window) {}
@@ -92,6 +96,8 @@ struct TControl::Native {
   bool layout_due = false;
 };
 
+// ---- form.cpp ----
+
 struct TForm::Native {
   Native(TForm& owner, const AnsiString& name);
   ~Native();
@@ -133,6 +139,21 @@ struct TForm::Native {
       100;  // clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc
 };
 
+bool IsFormWindow(HWND window);
+
+// The control whose window this is or holds (a box's own edit field); nullptr for any other window.
+TControl* ControlAt(HWND window);
+
+// Has the control's Posted run from the form's message queue, after what the queue holds now.
+void PostToControl(const TControl::Native& control);
+
+// One message of the side's loop: a key goes to the OnKeyDown of a form with KeyPreview first, then
+// through the dialog manager of the form that has the focus, for Tab, Enter and the arrows among
+// the modes.
+void HandleMessage(MSG& message);
+
+// ---- controls.cpp ----
+
 // A label's part: the field it names, and whether it grows to fit its caption.
 struct LabelNative : TControl::Native {
   using Native::Native;
@@ -141,13 +162,10 @@ struct LabelNative : TControl::Native {
   bool auto_size = true;
 };
 
+// ---- Defined here: the natives' windows, new natives, and the messages posted to the form ----
+
 inline HWND WindowOf(const TControl& control) { return control.native().Window(); }
 inline HWND WindowOf(const TForm& form) { return form.native().window; }
-
-bool IsFormWindow(HWND window);
-
-// The control whose window this is or holds (a box's own edit field); nullptr for any other window.
-TControl* ControlAt(HWND window);
 
 // A new control's native part: its window, a child of the form's, in the form's font.
 template <typename NativeType = TControl::Native>
@@ -176,11 +194,3 @@ std::unique_ptr<TControl::Native> NewLaterNative(TForm& form, const wchar_t* win
 constexpr UINT kPostedToControl = WM_APP + 1;
 // What the form posts itself as a field gets the focus, to switch to the field's input method.
 constexpr UINT kSwitchInputMethod = WM_APP + 2;
-
-// Has the control's Posted run from the form's message queue, after what the queue holds now.
-void PostToControl(const TControl::Native& control);
-
-// One message of the side's loop: a key goes to the OnKeyDown of a form with KeyPreview first, then
-// through the dialog manager of the form that has the focus, for Tab, Enter and the arrows among
-// the modes.
-void HandleMessage(MSG& message);

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "application.h"
-#include "gdi_canvas.h"
-#include "native.h"
-#include "paint_box_accessibility.h"
-#include "win32_keys.h"
+#include "win32/canvas.h"
+#include "win32/keys.h"
+#include "win32/native.h"
+#include "win32/paint_box_accessibility.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "paint_box_accessibility.h"
+#include "win32/paint_box_accessibility.h"
 
 #include <oleacc.h>
 
-#include "com.h"
-#include "wide_text.h"
+#include "win32/com.h"
+#include "win32/wide_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "read_only_field.h"
+#include "win32/read_only_field.h"
 
 #include <commctrl.h>
 

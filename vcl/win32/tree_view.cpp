@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "application.h"
-#include "native.h"
-#include "wide_text.h"
-#include "win32_keys.h"
+#include "win32/keys.h"
+#include "win32/native.h"
+#include "win32/wide_text.h"
 
 namespace {
 

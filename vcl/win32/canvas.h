@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "canvas.h"
+#include "../canvas.h"
 #include "form.h"
-#include "win32_font.h"
+#include "win32/font.h"
 
 // GDI+ as long as one lives: started with the first, shut down with the last.
 class GdiPlusUse {

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "font.h"
+#include "../font.h"
 
 // The face a font is drawn with: the first of its faces that the system has.
 std::wstring InstalledFaceFor(const TFont& font);
