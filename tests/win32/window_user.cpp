@@ -132,9 +132,24 @@ void BringToFront(HWND control, POINT point) {
            ScreenShows(control);
   };
   if (in_front()) return;
-  SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  SetForegroundWindow(form);
-  ASSERT_TRUE(HandleUntil(in_front)) << "the window never came to the front";
+  ULONGLONG asked = 0;
+  const auto ask = [form, &asked] {
+    SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(form);
+    asked = GetTickCount64();
+  };
+  ask();
+  // Under Wine 8 on a busy machine the window has been seen not to come to the front in 10 s once
+  // asked for: it is asked for again each second, as a user clicks on it again.
+  const bool came = HandleUntil([&] {
+    if (in_front()) return true;
+    if (GetTickCount64() - asked >= 1000) ask();
+    return false;
+  });
+  ASSERT_TRUE(came) << "the window never came to the front: in the foreground "
+                    << (GetForegroundWindow() == form) << ", on top at the point "
+                    << (GetAncestor(WindowFromPoint(point), GA_ROOT) == form)
+                    << ", shown on the screen " << ScreenShows(control);
 }
 
 void ClickAt(HWND window, POINT point) {
