@@ -131,9 +131,14 @@ TEST_F(DialogKeysTest, TheFocusComesBackToWhereItWasEachTimeTheWindowIsLeft) {
     } else {
       ASSERT_TRUE(to_front(other.get())) << "the other window never came to the front";
     }
-    EXPECT_EQ(FocusedName(*form), "(nothing)");
+    // The focus moves as the window's activation is handled, which may come after the window
+    // is in the foreground.
+    const auto focus_becomes = [this](const std::string& name) {
+      return HandleUntil([this, &name] { return FocusedName(*form) == name; });
+    };
+    EXPECT_TRUE(focus_becomes("(nothing)")) << FocusedName(*form);
     Activate(*form);
-    EXPECT_EQ(FocusedName(*form), round.focus);
+    EXPECT_TRUE(focus_becomes(round.focus)) << FocusedName(*form);
   }
 }
 
