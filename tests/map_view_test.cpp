@@ -252,14 +252,23 @@ const Part kParts[] = {
     {"larger than it", -1, -1, 3, 3},
 };
 
-TEST(MapIndex, FindsWhatALookAtEveryRoadAndConnectionFinds) {
-  for (const IndexCase& row : kIndexCases) {
-    SCOPED_TRACE(row.title);
-    Network network;
+// A case's network with the route to its destination, and its picture.
+struct CaseMap {
+  explicit CaseMap(const IndexCase& row) {
     const std::string destination = row.build(network);
     ChooseStart(network, network.FirstRoad->name);
     SearchRoute(network, network.StartRoad, destination);
-    const MapLayout layout = LayoutNetworkMap(network, RouteOf(network), kMetrics);
+    layout = LayoutNetworkMap(network, RouteOf(network), kMetrics);
+  }
+  Network network;
+  MapLayout layout;
+};
+
+TEST(MapIndex, FindsWhatALookAtEveryRoadAndConnectionFinds) {
+  for (const IndexCase& row : kIndexCases) {
+    SCOPED_TRACE(row.title);
+    const CaseMap map(row);
+    const MapLayout& layout = map.layout;
     const MapIndex index(layout);
     const MapRect& bounds = layout.bounds;
     for (const Part& part : kParts) {
@@ -287,11 +296,8 @@ TEST(MapIndex, FindsWhatALookAtEveryRoadAndConnectionFinds) {
 TEST(MapIndex, FindsWhatLiesInEveryRowAndColumnOfItsCells) {
   for (const IndexCase& row : kIndexCases) {
     SCOPED_TRACE(row.title);
-    Network network;
-    const std::string destination = row.build(network);
-    ChooseStart(network, network.FirstRoad->name);
-    SearchRoute(network, network.StartRoad, destination);
-    const MapLayout layout = LayoutNetworkMap(network, RouteOf(network), kMetrics);
+    const CaseMap map(row);
+    const MapLayout& layout = map.layout;
     const MapIndex index(layout);
     const MapRect& bounds = layout.bounds;
     const double across = std::max(48.0, bounds.width / 100);
