@@ -133,12 +133,20 @@ TEST_F(DialogKeysTest, TheFocusComesBackToWhereItWasEachTimeTheWindowIsLeft) {
     }
     // The focus moves as the window's activation is handled, which may come after the window
     // is in the foreground.
-    const auto focus_becomes = [this](const std::string& name) {
-      return HandleUntil([this, &name] { return FocusedName(*form) == name; });
-    };
-    EXPECT_TRUE(focus_becomes("(nothing)")) << FocusedName(*form);
+    EXPECT_TRUE(HandleUntil([this] { return FocusedName(*form) == "(nothing)"; }))
+        << FocusedName(*form);
     Activate(*form);
-    EXPECT_TRUE(focus_becomes(round.focus)) << FocusedName(*form);
+    // Under Wine 8 on a busy machine the main window has been seen without the focus 10 s after it
+    // came to the foreground, in the first round alone, right after the road network's window was
+    // shown: it is asked for again each second it is not in front, as a user clicks on it again.
+    ULONGLONG asked = GetTickCount64();
+    EXPECT_TRUE(HandleUntil([this, &round, &asked] {
+      if (GetForegroundWindow() != WindowOf(*form) && GetTickCount64() - asked >= 1000) {
+        SetForegroundWindow(WindowOf(*form));
+        asked = GetTickCount64();
+      }
+      return FocusedName(*form) == round.focus;
+    })) << FocusedName(*form);
   }
 }
 
