@@ -34,10 +34,6 @@ class Window:
         self.frame = frame
         self.Atspi = session.atspi()
 
-    def text(self, accessible):
-        Text = self.Atspi.Text
-        return Text.get_text(accessible, 0, Text.get_character_count(accessible))
-
     def act(self, accessible, name):
         """Does the accessible's action of that name, as an assistive technology does."""
         Action = self.Atspi.Action
@@ -48,14 +44,6 @@ class Window:
         check(name in names, f"{accessible.get_role_name()} {accessible.get_name()!r} offers only "
                              f"the actions {names}")
         Action.do_action(accessible, names.index(name))
-
-    def find(self, root, role, name):
-        """The accessible under root with that role (an Atspi.Role, which holds where its name
-        changes between AT-SPI versions) and name; waits for it to appear."""
-        def match():
-            return next((node for node in self.session.descendants(root)
-                         if node.get_role() == role and node.get_name() == name), None)
-        return self.session.wait_for(match, f"a {role.value_nick} named {name!r}", WAIT_SECONDS)
 
     def box(self, label):
         """The combo box that the label names."""
@@ -69,13 +57,13 @@ class Window:
         raise SessionError(f"no combo box labelled {label}")
 
     def box_text(self, box):
-        return next((self.text(node) for node in self.session.descendants(box)
+        return next((self.session.text(node) for node in self.session.descendants(box)
                      if node.get_role() == self.Atspi.Role.TEXT), "")
 
     def choose(self, label, entry):
         """Toggles the entry's item in the box's closed list, and waits for the box to show it."""
         box = self.box(label)
-        self.act(self.find(box, self.Atspi.Role.LIST_ITEM, entry), "Toggle")
+        self.act(self.session.find(box, "list item", entry, WAIT_SECONDS), "Toggle")
         self.session.wait_for(lambda: self.box_text(box) == entry, f"{label} to show {entry}",
                               WAIT_SECONDS)
 
@@ -89,10 +77,10 @@ class Window:
                      and frame.get_state_set().contains(showing)), None)
 
     def field(self, name):
-        return self.find(self.frame, self.Atspi.Role.TEXT, name)
+        return self.session.find(self.frame, "text", name, WAIT_SECONDS)
 
     def button(self, name):
-        return self.find(self.frame, self.Atspi.Role.PUSH_BUTTON, name)
+        return self.session.find(self.frame, "push button", name, WAIT_SECONDS)
 
 
 def picture_size(path):
@@ -118,13 +106,13 @@ def main():
 
         window.choose("起點:", "成功路")
         window.choose("目的地:", "博愛路")
-        window.act(window.find(frame, window.Atspi.Role.RADIO_BUTTON, "考慮車流量之最短路徑"),
+        window.act(session.find(frame, "radio button", "考慮車流量之最短路徑", WAIT_SECONDS),
                    "Toggle")
         window.act(window.button("顯示"), "Press")
         route, total = window.field("路徑"), window.field("您要搜尋的總距離為：")
-        session.wait_for(lambda: window.text(total), "the total after 顯示", WAIT_SECONDS)
-        check((window.text(route), window.text(total)) == ("從成功路－＞自由路－＞博愛路", "80"),
-              f"the route reads {window.text(route)!r} and its total {window.text(total)!r}")
+        session.wait_for(lambda: session.text(total), "the total after 顯示", WAIT_SECONDS)
+        check((session.text(route), session.text(total)) == ("從成功路－＞自由路－＞博愛路", "80"),
+              f"the route reads {session.text(route)!r} and its total {session.text(total)!r}")
 
         window.act(window.button("路網圖"), "Press")
         session.wait_for_toplevel(pid, "路網圖")
