@@ -5,28 +5,18 @@
 #include <algorithm>
 
 #include "win32/native.h"
+#include "win32/subclass.h"
 #include "win32/wide_text.h"
 
 namespace {
 
-// The window of the form's that comes right before the control's, so that inserting after it puts
-// a window right before the control.
-HWND InsertionPointBefore(HWND control) {
-  HWND previous = GetWindow(control, GW_HWNDPREV);
-  return previous == nullptr ? HWND_TOP : previous;
-}
-
-void PlaceRightBefore(HWND window, HWND control) {
-  if (GetWindow(control, GW_HWNDPREV) == window) return;
-  SetWindowPos(window, InsertionPointBefore(control), 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-}
-
 // The box is there for screen readers alone: the window under it shows through it (the form does
 // not clip it away, WS_EX_TRANSPARENT) and the mouse goes through it to the controls beneath, as a
 // group box's always does.
-LRESULT CALLBACK UndrawnBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                DWORD_PTR) {
+LRESULT CALLBACK UndrawnBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam);
+Subclass undrawn_box(UndrawnBoxProc);
+
+LRESULT CALLBACK UndrawnBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -38,13 +28,10 @@ LRESULT CALLBACK UndrawnBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lp
       return 1;
     case WM_PRINTCLIENT:
       return 0;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(box, UndrawnBoxProc, id);
-      break;
     default:
       break;
   }
-  return DefSubclassProc(box, message, wparam, lparam);
+  return undrawn_box.Original(box, message, wparam, lparam);
 }
 
 // Where a child window is, in the form's client coordinates.
@@ -61,7 +48,32 @@ RECT PlaceOf(const TControl& control, HWND form) {
   return native.window == nullptr ? native.MadeBounds() : PlaceOf(native.window, form);
 }
 
-// The members' windows together, in the form's client coordinates.
+// The control's hidden name, made when it has a name and none yet.
+bool MakeNameLabel(TControl::Native& control) {
+  if (control.name_label != nullptr || control.accessible_name.empty()) return false;
+  control.name_label = CreateWindowExW(
+      0, L"STATIC", Wide(control.accessible_name).c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0,
+      0, 0, control.form.native().window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  control.given_name = control.accessible_name;
+  return true;
+}
+
+void MakeGroupBox(AccessibleGroup& group, HWND form) {
+  const RECT bounds = BoundsOf(group, form);
+  group.box = CreateWindowExW(WS_EX_TRANSPARENT, L"BUTTON", Wide(group.name).c_str(),
+                              WS_CHILD | WS_VISIBLE | BS_GROUPBOX, bounds.left, bounds.top,
+                              bounds.right - bounds.left, bounds.bottom - bounds.top, form, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  undrawn_box.Take(group.box);
+}
+
+bool AnyMade(const AccessibleGroup& group) {
+  return std::any_of(group.members.begin(), group.members.end(),
+                     [](const TControl* member) { return member->native().window != nullptr; });
+}
+
+}  // namespace
+
 RECT BoundsOf(const AccessibleGroup& group, HWND form) {
   RECT bounds{};
   for (const TControl* member : group.members) {
@@ -71,70 +83,22 @@ RECT BoundsOf(const AccessibleGroup& group, HWND form) {
   return bounds;
 }
 
-HWND NewNameLabel(HWND form, const AnsiString& name) {
-  return CreateWindowExW(0, L"STATIC", Wide(name).c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0,
-                         0, 0, form, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
-void MakeGroupBox(AccessibleGroup& group, HWND form) {
-  const RECT bounds = BoundsOf(group, form);
-  group.box = CreateWindowExW(WS_EX_TRANSPARENT, L"BUTTON", Wide(group.name).c_str(),
-                              WS_CHILD | WS_VISIBLE | BS_GROUPBOX, bounds.left, bounds.top,
-                              bounds.right - bounds.left, bounds.bottom - bounds.top, form, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-  SetWindowSubclass(group.box, UndrawnBoxProc, 0, 0);
-}
-
-bool AnyMade(const AccessibleGroup& group) {
-  return std::any_of(group.members.begin(), group.members.end(),
-                     [](const TControl* member) { return member->native().window != nullptr; });
-}
-
-const TControl* FirstInZOrder(const AccessibleGroup& group, HWND form) {
-  for (HWND child = GetWindow(form, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    for (const TControl* member : group.members) {
-      if (WindowOf(*member) == child) return member;
-    }
-  }
-  return nullptr;
-}
-
-// A form not shown yet places them as it is shown, once its controls' windows are made.
-void PlaceAccessibleWindowsWhenShown(TForm::Native& form) {
-  if (IsWindowVisible(form.window)) PlaceAccessibleWindows(form);
-}
-
-}  // namespace
-
-void PlaceAccessibleWindows(TForm::Native& form) {
-  for (const TControl* control : form.controls) {
-    if (HWND name = control->native().name_label) PlaceRightBefore(name, WindowOf(*control));
-  }
-  for (const AccessibleGroup& group : form.groups) {
-    if (group.box == nullptr) continue;
-    const TControl* first = FirstInZOrder(group, form.window);
-    if (first == nullptr) continue;
-    const RECT bounds = BoundsOf(group, form.window);
-    const RECT placed = PlaceOf(group.box, form.window);
-    if (!EqualRect(&placed, &bounds)) {
-      SetWindowPos(group.box, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
-                   bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    PlaceRightBefore(group.box, WindowOf(*first));
-  }
-}
-
-void MakeAccessibleWindowsBefore(TForm::Native& form, const TControl& control) {
-  TControl::Native& native = control.native();
-  if (native.name_label == nullptr && !native.accessible_name.empty()) {
-    native.name_label = NewNameLabel(form.window, native.accessible_name);
-  }
+void MakeAccessibleWindowsBefore(TForm::Native& form, TControl::Native& control) {
+  MakeNameLabel(control);
   for (AccessibleGroup& group : form.groups) {
-    if (group.box == nullptr &&
-        std::find(group.members.begin(), group.members.end(), &control) != group.members.end()) {
+    if (group.box == nullptr && std::find(group.members.begin(), group.members.end(),
+                                          control.control) != group.members.end()) {
       MakeGroupBox(group, form.window);
     }
+  }
+}
+
+void GiveAccessibleName(TControl::Native& control) {
+  if (MakeNameLabel(control)) {
+    control.form.native().PlaceAccessibleWindowsWhenShown();
+  } else if (control.name_label != nullptr && control.given_name != control.accessible_name) {
+    SetTextOf(control.name_label, control.accessible_name);
+    control.given_name = control.accessible_name;
   }
 }
 
@@ -145,12 +109,7 @@ void MakeAccessibleWindowsBefore(TForm::Native& form, const TControl& control) {
 // paint box) gives them the name it keeps.
 void TControl::SetAccessibleName(const AnsiString& name) {
   native_->accessible_name = name;
-  if (native_->name_label != nullptr) {
-    SetTextOf(native_->name_label, name);
-  } else if (native_->window != nullptr) {
-    MakeAccessibleWindowsBefore(Owner().native(), *this);
-    PlaceAccessibleWindowsWhenShown(Owner().native());
-  }
+  native_->Give();
 }
 
 // A group box named by the group, around its members and right before them in z-order: NVDA
@@ -161,5 +120,5 @@ void TForm::SetAccessibleGroup(const AnsiString& name, std::initializer_list<TCo
       AccessibleGroup{name, nullptr, {members.begin(), members.end()}});
   if (!AnyMade(group)) return;  // made with its first member's window
   MakeGroupBox(group, native_->window);
-  PlaceAccessibleWindowsWhenShown(*native_);
+  native_->PlaceAccessibleWindowsWhenShown();
 }

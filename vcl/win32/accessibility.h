@@ -21,8 +21,10 @@ struct AccessibleGroup {
 // Makes what is still to be made of the control's hidden name and of the group box of the group it
 // is the first of to be made: right before the control's window in z-order and around the group,
 // when made just before the control's window is.
-void MakeAccessibleWindowsBefore(TForm::Native& form, const TControl& control);
+void MakeAccessibleWindowsBefore(TForm::Native& form, TControl::Native& control);
 
-// Puts each control's hidden name right before it in z-order, and each group box right before its
-// first member, around all of them. Run after the controls have their places and their z-order.
-void PlaceAccessibleWindows(TForm::Native& form);
+// The control's name given to its hidden name, made for a window made already.
+void GiveAccessibleName(TControl::Native& control);
+
+// The members' windows together, or where they will be made, in the form's client coordinates.
+RECT BoundsOf(const AccessibleGroup& group, HWND form);

@@ -8,6 +8,7 @@
 #include "application.h"
 #include "controls.h"
 #include "win32/native.h"
+#include "win32/subclass.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -30,13 +31,14 @@ class ComboNative : public TControl::Native {
   void Layout() override;
   RECT MadeBounds() const override;
   void Made(const RECT& bounds) override;
+  void Take() override;
   void Notified(WORD code) override;
   void Posted() override;
   // The program changed the box: what it shows now is no choice of the user's.
   void Changed() { shown_index_ = window != nullptr ? Selected() : -1; }
 
   int item_height = 0;                      // of the entries in the list; 0: the font's
-  std::vector<AnsiString> entries_to_make;  // until the window is made
+  std::vector<AnsiString> entries_to_give;
 
  private:
   enum class Pending { kNone, kMove, kPick, kCancel };
@@ -132,9 +134,10 @@ void ComboNative::SizeParts() {
 }
 
 // Up in a closed box that shows no entry yet has no entry to move to; Windows would choose the
-// first entry, as Down does. The field's own procedure is kept in its user data rather than in
-// comctl32's subclass chain, which is looked up in a window property on every message: a call to
-// the server under Wine, and the box sends its field several messages for each change.
+// first entry, as Down does.
+LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam);
+Subclass box_field(FieldProc);
+
 LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_KEYDOWN && wparam == VK_UP) {
     HWND box = GetParent(field);
@@ -142,13 +145,7 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lpara
       return 0;
     }
   }
-  const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(field, GWLP_USERDATA));
-  return CallWindowProcW(own, field, message, wparam, lparam);
-}
-
-void HandleKeysOf(HWND field) {
-  SetWindowLongPtrW(field, GWLP_USERDATA, GetWindowLongPtrW(field, GWLP_WNDPROC));
-  SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc));
+  return box_field.Original(field, message, wparam, lparam);
 }
 
 void ComboNative::Made(const RECT& bounds) {
@@ -157,11 +154,25 @@ void ComboNative::Made(const RECT& bounds) {
   COMBOBOXINFO parts{};
   parts.cbSize = sizeof parts;
   GetComboBoxInfo(window, &parts);
-  HandleKeysOf(parts.hwndItem);
+  box_field.Take(parts.hwndItem);
   SizeParts();
-  for (const AnsiString& entry : entries_to_make) AddEntry(window, entry);
-  entries_to_make.clear();
-  if (!text_to_make.empty()) SetTextOf(window, text_to_make);
+}
+
+// The entries before the text, which may be one of them; several entries are drawn once for all of
+// them instead of once an entry, and only in the list: the field and the button are as they were.
+void ComboNative::Take() {
+  const bool several = entries_to_give.size() > 1;
+  if (several) SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+  for (const AnsiString& entry : entries_to_give) AddEntry(window, entry);
+  if (several) {
+    SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(window, &parts);
+    RedrawWindow(parts.hwndList, nullptr, nullptr, RDW_INVALIDATE);
+  }
+  entries_to_give.clear();
+  Native::Take();
   Changed();
 }
 
@@ -224,28 +235,14 @@ class ComboItems : public TStrings {
   explicit ComboItems(const TComboBox& box) : box_(box) {}
 
   void Add(const AnsiString& text) override {
-    if (box_.native().window == nullptr) {
-      ComboOf(box_).entries_to_make.push_back(text);
-      return;
-    }
-    AddEntry(WindowOf(box_), text);
+    ComboOf(box_).entries_to_give.push_back(text);
+    box_.native().Give();
   }
 
-  // The box is drawn once for all the entries instead of once an entry.
   void AddStrings(const std::vector<AnsiString>& texts) override {
-    if (box_.native().window == nullptr) {
-      for (const AnsiString& text : texts) Add(text);
-      return;
-    }
-    HWND box = WindowOf(box_);
-    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-    for (const AnsiString& text : texts) Add(text);
-    SendMessageW(box, WM_SETREDRAW, TRUE, 0);
-    // Only the list shows its entries: the field and the button are as they were.
-    COMBOBOXINFO parts{};
-    parts.cbSize = sizeof parts;
-    GetComboBoxInfo(box, &parts);
-    RedrawWindow(parts.hwndList, nullptr, nullptr, RDW_INVALIDATE);
+    std::vector<AnsiString>& entries = ComboOf(box_).entries_to_give;
+    entries.insert(entries.end(), texts.begin(), texts.end());
+    box_.native().Give();
   }
 
  private:
@@ -256,11 +253,10 @@ class ComboItems : public TStrings {
 
 TComboBox::TComboBox(TForm& form, const AnsiString& name)
     : TControl(form, name,
-               NewLaterNative<ComboNative>(
-                   form, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP)),
-      Items(std::make_unique<ComboItems>(*this)) {
-  native().recipe.named = false;
-}
+               NewNative<ComboNative>(
+                   form, {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0,
+                          false})),
+      Items(std::make_unique<ComboItems>(*this)) {}
 
 AnsiString TComboBox::Text() const { return native().Text(); }
 

@@ -35,45 +35,23 @@ RECT TControl::Native::MadeBounds() const {
           Scaled(bounds.top, dpi) + Scaled(bounds.height, dpi)};
 }
 
-HWND TControl::Native::Window() {
-  if (window != nullptr) return window;
-  TForm::Native& parent = form.native();
-  if (!parent.arranging) {
-    // The form's other windows are made with it, in their order, so that the z-order and the
-    // radio buttons' group hold from the start: each control made on its own would come last.
-    parent.MakeWindows(parent.ArrangedOrder());
-    parent.ArrangeChildrenWhenShown();
-    return window;
-  }
-  const RECT made = MadeBounds();
-  const std::wstring name = recipe.named ? Wide(text_to_make) : std::wstring();
-  window = CreateWindowExW(
-      recipe.ex_style, recipe.window_class, name.c_str(), WS_CHILD | WS_VISIBLE | recipe.style,
-      made.left, made.top, made.right - made.left, made.bottom - made.top, parent.window,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(recipe.id)), GetModuleHandleW(nullptr), nullptr);
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*this)), FALSE);
-  Made(made);
-  text_to_make.clear();
-  layout_due = false;
-  return window;
+// The text waits for the window when it is not made yet; the window a named control is made with
+// has it already.
+void TControl::Native::Take() {
+  if (text_due) SetTextOf(window, text_to_give);
+  text_due = false;
+  text_to_give.clear();
+  GiveAccessibleName(*this);
 }
 
 AnsiString TControl::Native::Text() const {
-  return window != nullptr ? TextOf(window) : text_to_make;
+  return window != nullptr ? TextOf(window) : text_to_give;
 }
 
 void TControl::Native::SetText(const AnsiString& text) {
-  if (window == nullptr) {
-    text_to_make = text;
-  } else {
-    SetTextOf(window, text);
-  }
-}
-
-void TControl::Native::LayoutWhenShown() {
-  layout_due = !IsWindowVisible(form.native().window);
-  if (!layout_due) Layout();
+  text_to_give = text;
+  text_due = true;
+  Give();
 }
 
 TControl::TControl(TForm& owner, const AnsiString& name, std::unique_ptr<Native> native)

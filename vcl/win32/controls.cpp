@@ -17,23 +17,28 @@ namespace {
 LabelNative& LabelOf(const TLabel& label) { return static_cast<LabelNative&>(label.native()); }
 
 // An edit's or a memo's part: its text as long as the user likes, and what the form's code asked
-// of it before it was made.
+// of it, kept until the window is made.
 struct EditNative : TControl::Native {
   using Native::Native;
-  void Made(const RECT& /*bounds*/) override {
-    SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
-    if (read_only) TakeReadOnly();
-    if (!input_context) TakeNoInputContext();
-    if (scroll_bars) TakeScrollBars();
+  void Made(const RECT& /*bounds*/) override { SendMessageW(window, EM_SETLIMITTEXT, 0, 0); }
+  void Take() override {
+    Native::Take();
+    if (read_only != given_read_only) TakeReadOnly();
+    if (!input_context && given_input_context) TakeNoInputContext();
+    if (scroll_bars && !given_scroll_bars) TakeScrollBars();
   }
   // Only the program changes a read-only field, whoever else asks.
   void TakeReadOnly() {
     GuardReadOnly(window);
     const ProgramWrite writing;
     SendMessageW(window, EM_SETREADONLY, read_only, 0);
+    given_read_only = read_only;
   }
   // No input context at all: every input method, the user's own included, leaves the field alone.
-  void TakeNoInputContext() { ImmAssociateContextEx(window, nullptr, 0); }
+  void TakeNoInputContext() {
+    ImmAssociateContextEx(window, nullptr, 0);
+    given_input_context = false;
+  }
   // A multiline field made with a horizontal bar would not wrap its lines: the bars come after, so
   // that the lines still wrap at the memo's width, the bars show and the vertical one scrolls.
   void TakeScrollBars() {
@@ -42,11 +47,15 @@ struct EditNative : TControl::Native {
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ShowScrollBar(window, SB_BOTH, TRUE);
+    given_scroll_bars = true;
   }
 
   bool read_only = false;
   bool input_context = true;
   bool scroll_bars = false;
+  bool given_read_only = false;  // what the window has
+  bool given_input_context = true;
+  bool given_scroll_bars = false;
 };
 
 EditNative& EditOf(const TControl& field) { return static_cast<EditNative&>(field.native()); }
@@ -103,7 +112,7 @@ RECT LabelNative::MadeBounds() const {
 }
 
 TLabel::TLabel(TForm& form, const AnsiString& name)
-    : TControl(form, name, NewLaterNative<LabelNative>(form, L"STATIC", SS_LEFT | SS_NOPREFIX)) {}
+    : TControl(form, name, NewNative<LabelNative>(form, {L"STATIC", SS_LEFT | SS_NOPREFIX})) {}
 
 void TLabel::SetCaption(const AnsiString& caption) {
   native().SetText(caption);
@@ -144,12 +153,11 @@ AnsiString LabelCaptionOf(const TControl& control) {
 
 TEdit::TEdit(TForm& form, const AnsiString& name)
     : TControl(form, name,
-               NewLaterNative<EditNative>(form, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP,
-                                          WS_EX_CLIENTEDGE)) {}
+               NewNative<EditNative>(form, {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE})) {}
 
 void TEdit::DisableIme() {
   EditOf(*this).input_context = false;
-  if (native().window != nullptr) EditOf(*this).TakeNoInputContext();
+  native().Give();
 }
 
 AnsiString TEdit::Text() const { return native().Text(); }
@@ -162,11 +170,11 @@ void TEdit::SetText(const AnsiString& text) {
 
 void TEdit::SetReadOnly(bool read_only) {
   EditOf(*this).read_only = read_only;
-  if (native().window != nullptr) EditOf(*this).TakeReadOnly();
+  native().Give();
 }
 
 TButton::TButton(TForm& form, const AnsiString& name)
-    : TControl(form, name, NewLaterNative(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP)) {
+    : TControl(form, name, NewNative(form, {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP})) {
   native().on_notification = [this](WORD code) {
     if (code == BN_CLICKED) Dispatch(OnClick);
   };
@@ -175,7 +183,7 @@ TButton::TButton(TForm& form, const AnsiString& name)
 void TButton::SetCaption(const AnsiString& caption) { native().SetText(caption); }
 
 TRadioButton::TRadioButton(TForm& form, const AnsiString& name)
-    : TControl(form, name, NewLaterNative(form, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP)) {}
+    : TControl(form, name, NewNative(form, {L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP})) {}
 
 void TRadioButton::SetCaption(const AnsiString& caption) { native().SetText(caption); }
 
@@ -197,9 +205,9 @@ void TRadioButton::SetChecked(bool checked) {
 
 TMemo::TMemo(TForm& form, const AnsiString& name)
     : TControl(form, name,
-               NewLaterNative<EditNative>(
-                   form, L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP,
-                   WS_EX_CLIENTEDGE)),
+               NewNative<EditNative>(
+                   form, {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_TABSTOP,
+                          WS_EX_CLIENTEDGE})),
       Lines(std::make_unique<MemoLines>(*this)) {}
 
 AnsiString TMemo::Text() const { return WithLineEnds(native().Text(), "\r\n", "\n"); }
@@ -211,5 +219,5 @@ void TMemo::SetText(const AnsiString& text) {
 
 void TMemo::SetScrollBarsBoth() {
   EditOf(*this).scroll_bars = true;
-  if (native().window != nullptr) EditOf(*this).TakeScrollBars();
+  native().Give();
 }

@@ -2,6 +2,10 @@
 
 // The Win32 windows behind the controls and the forms, for the Win32 side and for what tests and
 // tools do to the native controls themselves. Grouped by the file that defines each part.
+//
+// A window of ours holds its native part in GWLP_USERDATA, and nothing else: a form's window its
+// TForm::Native, a control's own window its TControl::Native. A window we subclass keeps its
+// original procedure in a Subclass (subclass.h), never in the window.
 
 #include <windows.h>
 
@@ -33,29 +37,29 @@ struct DesignedBounds {
 inline int Scaled(int designed, int dpi) { return MulDiv(designed, dpi, 96); }
 inline int Unscaled(int pixels, int dpi) { return MulDiv(pixels, 96, dpi); }
 
-// How a control's window is made, when something first needs it.
+// How a control's window is made.
 struct WindowRecipe {
   const wchar_t* window_class = nullptr;
   DWORD style = 0;
   DWORD ex_style = 0;
-  int id = 0;
   bool named = true;  // made with its text as its name; a box takes its text once it is made
+  // Made with the native part rather than with the form's others: the program fills a tree with
+  // thousands of items before its form is shown, keeping each item's handle, and lays a picture
+  // out by the paint box's client size, which its window and scroll bars give.
+  bool at_once = false;
+  int id = 0;  // given by NewNative
 };
 
 // ---- control.cpp ----
 
 struct TControl::Native {
-  Native(TForm& form, HWND window) : form(form), window(window) {}
   Native(TForm& form, WindowRecipe recipe) : form(form), recipe(std::move(recipe)) {}
   virtual ~Native() = default;
   Native(const Native&) = delete;
   Native& operator=(const Native&) = delete;
 
-  // The control's window, made now, with the form's other windows not made yet, if nothing needed
-  // it before. What the form's code gives a control before its form is shown (its place, size,
-  // font and text) is kept until then, so that each window is made in one call, in the form's
-  // z-order: under Wine each later move, font or text makes the control lay itself out again, and
-  // each move in z-order is a round trip.
+  // The control's window, made now with the form's others not made yet if nothing needed it
+  // before (form_windows.cpp).
   HWND Window();
   // The window's text, or the text it will be made with.
   AnsiString Text() const;
@@ -67,11 +71,16 @@ struct TControl::Native {
   void SendFont();
   // The place and size the window is made with, in pixels of the form's DPI.
   virtual RECT MadeBounds() const;
-  // What the control does to its window as it is made, at these bounds (MadeBounds()'s), for what
-  // the form's code gave it before: once made, nothing of it is due for the form's showing.
+  // What the control does once to its window as it is made, at these bounds (MadeBounds()'s).
   virtual void Made(const RECT& /*bounds*/) {}
-  // Layout, or on a form not shown yet once, as it is shown: the form's code sets each place, size
-  // and font on its own, and under Wine each is a round trip to the server.
+  // What the control keeps for its window (the properties its setters set) given to the window,
+  // as far as the window has it otherwise; once made, each setter gives them by Give.
+  virtual void Take();
+  // Take, once the window is made; before, the properties wait in the native part.
+  void Give() {
+    if (window != nullptr) Take();
+  }
+  // Layout, or on a form not shown yet once, as it is shown (form_windows.cpp).
   void LayoutWhenShown();
   // A notification the window sent its form (the code of its WM_COMMAND).
   virtual void Notified(WORD code) {
@@ -85,18 +94,20 @@ struct TControl::Native {
   TForm& form;
   HWND window = nullptr;  // a child of the form's window, destroyed with it; none until made
   WindowRecipe recipe;
-  AnsiString text_to_make;  // until the window is made
+  AnsiString text_to_give;  // set while text_due
+  bool text_due = false;
   TControl* control = nullptr;
   DesignedBounds bounds;
   std::optional<TFont> font;  // none: the form's
   AnsiString ime_name;
   AnsiString accessible_name;  // what screen readers call the control
   HWND name_label = nullptr;   // a hidden static right before the window, which names it for them
+  AnsiString given_name;       // the name name_label has
   std::function<void(WORD code)> on_notification;
   bool layout_due = false;
 };
 
-// ---- form.cpp ----
+// ---- form.cpp, and form_windows.cpp for making, arranging and laying out the windows ----
 
 struct TForm::Native {
   Native(TForm& owner, const AnsiString& name);
@@ -114,12 +125,19 @@ struct TForm::Native {
   void ArrangeChildrenWhenShown();
   // The controls in the z-order ArrangeChildren gives them.
   std::vector<const TControl*> ArrangedOrder() const;
-  // Makes the windows not made yet, in this order, each at the end of the z-order and starting its
-  // dialog group or not as the arrangement will have it, with what names or groups it for screen
-  // readers right before it. True when none was made before: they are arranged already.
-  bool MakeWindows(const std::vector<const TControl*>& order);
+  // The windows not made yet, made in the arranged order; arranged again when some were made
+  // before, which the new ones now follow. True when none was made before: all are in order.
+  bool MakeWindows();
+  // One control's window, at the end of the z-order, with what names or groups it for screen
+  // readers right before it, given what the control kept for it.
+  void MakeWindow(TControl::Native& control, DWORD style);
   // What was left for the form's showing.
   void LayOutWhatIsDue();
+  // Puts each control's hidden name right before it in z-order, and each group box right before
+  // its first member, around all of them. Run after the controls have their places and z-order.
+  void PlaceAccessibleWindows();
+  // PlaceAccessibleWindows, on a form shown: one not shown yet places them as it is shown.
+  void PlaceAccessibleWindowsWhenShown();
   HFONT FontOf(const TControl::Native& control);
 
   TForm& owner;
@@ -134,7 +152,6 @@ struct TForm::Native {
   HWND saved_focus = nullptr;  // while the window is inactive
   bool quits_on_close = false;
   bool arrangement_due = false;
-  bool arranging = false;  // in MakeWindows, whose windows are arranged as they are made
   int next_id =
       100;  // clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc
 };
@@ -167,27 +184,14 @@ struct LabelNative : TControl::Native {
 inline HWND WindowOf(const TControl& control) { return control.native().Window(); }
 inline HWND WindowOf(const TForm& form) { return form.native().window; }
 
-// A new control's native part: its window, a child of the form's, in the form's font.
+// A new control's native part, whose window is made as the form is shown or when something needs
+// it before.
 template <typename NativeType = TControl::Native>
-std::unique_ptr<TControl::Native> NewNative(TForm& form, const wchar_t* window_class, DWORD style,
-                                            DWORD ex_style = 0) {
-  TForm::Native& parent = form.native();
-  HWND window = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
-                                0, parent.window,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.next_id++)),
-                                GetModuleHandleW(nullptr), nullptr);
-  auto native = std::make_unique<NativeType>(form, window);
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native.get()));
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.FontOf(*native)), FALSE);
+std::unique_ptr<TControl::Native> NewNative(TForm& form, WindowRecipe recipe) {
+  recipe.id = form.native().next_id++;
+  auto native = std::make_unique<NativeType>(form, std::move(recipe));
+  if (native->recipe.at_once) form.native().MakeWindow(*native, native->recipe.style | WS_GROUP);
   return native;
-}
-
-// A new control's native part whose window is made when something first needs it (Window()).
-template <typename NativeType = TControl::Native>
-std::unique_ptr<TControl::Native> NewLaterNative(TForm& form, const wchar_t* window_class,
-                                                 DWORD style, DWORD ex_style = 0) {
-  return std::make_unique<NativeType>(
-      form, WindowRecipe{window_class, style, ex_style, form.native().next_id++});
 }
 
 // What PostToControl posts to the form; its lParam is the control's window.

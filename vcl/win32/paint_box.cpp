@@ -37,7 +37,7 @@ const wchar_t* RegisterPaintBoxClass() {
 // bars in the device's, and the picture painted off the screen first, so that nothing flickers.
 class PaintBoxNative : public TControl::Native {
  public:
-  PaintBoxNative(TForm& form, HWND window) : Native(form, window), canvas(form) {}
+  PaintBoxNative(TForm& form, WindowRecipe recipe) : Native(form, std::move(recipe)), canvas(form) {}
   ~PaintBoxNative() override { DropBuffer(); }
 
   void Layout() override {
@@ -302,8 +302,10 @@ bool IsPaintBoxWindow(HWND window) {
 
 TPaintBox::TPaintBox(TForm& form, const AnsiString& name)
     : TControl(form, name,
-               NewNative<PaintBoxNative>(form, RegisterPaintBoxClass(),
-                                         WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE)) {
+               NewNative<PaintBoxNative>(form, {.window_class = RegisterPaintBoxClass(),
+                                                .style = WS_TABSTOP | WS_HSCROLL | WS_VSCROLL,
+                                                .ex_style = WS_EX_CLIENTEDGE,
+                                                .at_once = true})) {
   BoxOf(*this).UpdateScrollBars();
 }
 

@@ -1,6 +1,6 @@
 #include "win32/read_only_field.h"
 
-#include <commctrl.h>
+#include "win32/subclass.h"
 
 namespace {
 
@@ -18,20 +18,20 @@ bool Writes(UINT message, WPARAM wparam) {
   }
 }
 
-LRESULT CALLBACK ReadOnlyFieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam,
-                                   UINT_PTR id, DWORD_PTR) {
-  if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(field, ReadOnlyFieldProc, id);
-  } else if ((GetWindowLongPtrW(field, GWL_STYLE) & ES_READONLY) && Writes(message, wparam) &&
-             program_writes == 0) {
+LRESULT CALLBACK ReadOnlyFieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam);
+Subclass read_only_field(ReadOnlyFieldProc);
+
+LRESULT CALLBACK ReadOnlyFieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
+  if ((GetWindowLongPtrW(field, GWL_STYLE) & ES_READONLY) && Writes(message, wparam) &&
+      program_writes == 0) {
     return 0;  // FALSE: nothing written
   }
-  return DefSubclassProc(field, message, wparam, lparam);
+  return read_only_field.Original(field, message, wparam, lparam);
 }
 
 }  // namespace
 
-void GuardReadOnly(HWND field) { SetWindowSubclass(field, ReadOnlyFieldProc, 0, 0); }
+void GuardReadOnly(HWND field) { read_only_field.Take(field); }
 
 ProgramWrite::ProgramWrite() { ++program_writes; }
 

@@ -9,6 +9,7 @@
 #include "application.h"
 #include "win32/keys.h"
 #include "win32/native.h"
+#include "win32/subclass.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -23,6 +24,7 @@ class TreeNative : public TControl::Native {
  public:
   using Native::Native;
 
+  void Made(const RECT& bounds) override;
   LRESULT NotifiedBy(const NMHDR& header) override {
     if (program_changes_ > 0) return 0;
     if (header.code == TVN_SELCHANGEDW) Posted();
@@ -72,20 +74,18 @@ int NumberOf(HWND tree, HTREEITEM item) {
   return static_cast<int>(data.lParam);
 }
 
-// The tree view class's own procedure, which TreeProc hands the messages on to. TreeProc takes its
-// place in the tree's window rather than joining comctl32's subclass chain, which is looked up in a
-// window property on every message: a call to the server under Wine, for each of the thousands of
-// items a network fills the tree with.
-WNDPROC tree_class_proc = nullptr;
 
 TTreeView& TreeAt(HWND window) { return *static_cast<TTreeView*>(ControlAt(window)); }
 
 // OnKeyDown sees each key before the tree does. Enter reaches the tree past the dialog manager,
 // which would take it for the default button.
+LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+Subclass tree_keys(TreeProc);
+
 LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_GETDLGCODE: {
-      const LRESULT wants = CallWindowProcW(tree_class_proc, window, message, wparam, lparam);
+      const LRESULT wants = tree_keys.Original(window, message, wparam, lparam);
       const auto* key = reinterpret_cast<const MSG*>(lparam);
       if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
         return wants | DLGC_WANTMESSAGE;
@@ -103,20 +103,21 @@ LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     default:
       break;
   }
-  return CallWindowProcW(tree_class_proc, window, message, wparam, lparam);
+  return tree_keys.Original(window, message, wparam, lparam);
 }
+
+void TreeNative::Made(const RECT& /*bounds*/) { tree_keys.Take(window); }
 
 }  // namespace
 
 TTreeView::TTreeView(TForm& form, const AnsiString& name)
     : TControl(form, name,
-               NewNative<TreeNative>(
-                   form, WC_TREEVIEWW,
-                   TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_TABSTOP,
-                   WS_EX_CLIENTEDGE)) {
-  tree_class_proc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(WindowOf(*this), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TreeProc)));
-}
+               NewNative<TreeNative>(form, {.window_class = WC_TREEVIEWW,
+                                            .style = TVS_HASBUTTONS | TVS_HASLINES |
+                                                     TVS_LINESATROOT | TVS_SHOWSELALWAYS |
+                                                     WS_TABSTOP,
+                                            .ex_style = WS_EX_CLIENTEDGE,
+                                            .at_once = true})) {}
 
 void TTreeView::Clear() {
   TreeNative& tree = TreeOf(*this);
