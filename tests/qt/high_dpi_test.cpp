@@ -10,7 +10,7 @@
 #include <string>
 
 #include "qt/native.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "window_user.h"
 
 namespace {

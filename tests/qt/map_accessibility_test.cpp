@@ -9,7 +9,7 @@
 #include "map_window_fixture.h"
 #include "network_fixture.h"
 #include "qt/native.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "walks.h"
 #include "window_user.h"
 

@@ -9,9 +9,9 @@
 #include <QPixmap>
 #include <cmath>
 
+#include "qt/font.h"
 #include "qt/native.h"
-#include "qt/qt_font.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "qt/keys.h"
 #include "qt/native.h"
-#include "qt/qt_keys.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "window_user.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "exception.h"
 #include "qt/native.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "window_user.h"
 
 namespace {

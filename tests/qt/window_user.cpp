@@ -20,7 +20,7 @@
 #include <QWindow>
 
 #include "qt/native.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // GCC's sanitizer runtime has this without the header clang ships it in.

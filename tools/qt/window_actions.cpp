@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "qt/native.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace {
 

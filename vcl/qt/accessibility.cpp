@@ -9,7 +9,7 @@
 #include "qt/native.h"
 #include "qt/notice_widget.h"
 #include "qt/paint_box_widget.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/side.h"
 #include "qt/native.h"
 #include "qt/notice_widget.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace {
 

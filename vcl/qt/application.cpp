@@ -3,10 +3,10 @@
 #include <QApplication>
 
 #include "qt/accessibility.h"
+#include "qt/font.h"
 #include "qt/message_box.h"
 #include "qt/native.h"
-#include "qt/qt_font.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 TApplication* Application = nullptr;
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
+#include "qt/font.h"
 #include "qt/native.h"
-#include "qt/qt_font.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 TControl::TControl(TForm& owner, const AnsiString& name, std::unique_ptr<Native> native)
     : owner_(owner), name_(name), native_(std::move(native)) {}

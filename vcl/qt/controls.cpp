@@ -18,7 +18,7 @@
 #include "common/announcement.h"
 #include "qt/line_edit.h"
 #include "qt/native.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "qt/qt_font.h"
+#include "qt/font.h"
 
 #include <QStringList>
 #include <cstdlib>
 
 #include "common/font_faces.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 // Qt takes the first of the families that the system has.
 QFont ToQFont(const TFont& font) {

@@ -5,10 +5,10 @@
 
 #include "application.h"
 #include "common/announcement.h"
+#include "qt/font.h"
+#include "qt/keys.h"
 #include "qt/native.h"
-#include "qt/qt_font.h"
-#include "qt/qt_keys.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qt/qt_keys.h"
+#include "qt/keys.h"
 
 TKey VirtualKeyOf(const QKeyEvent& event) {
   const int key = event.key();

@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "application.h"
+#include "qt/font.h"
+#include "qt/keys.h"
 #include "qt/native.h"
 #include "qt/paint_box_widget.h"
-#include "qt/qt_font.h"
-#include "qt/qt_keys.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace {
 

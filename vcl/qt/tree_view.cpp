@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "application.h"
+#include "qt/keys.h"
 #include "qt/native.h"
-#include "qt/qt_keys.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace {
 

@@ -37,7 +37,7 @@ class ComboNative : public TControl::Native {
   // The program changed the box: what it shows now is no choice of the user's.
   void Changed() { shown_index_ = window != nullptr ? Selected() : -1; }
 
-  int item_height = 0;                      // of the entries in the list; 0: the font's
+  int item_height = 0;  // of the entries in the list; 0: the font's
   std::vector<AnsiString> entries_to_give;
 
  private:

@@ -152,8 +152,9 @@ AnsiString LabelCaptionOf(const TControl& control) {
 }
 
 TEdit::TEdit(TForm& form, const AnsiString& name)
-    : TControl(form, name,
-               NewNative<EditNative>(form, {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE})) {}
+    : TControl(
+          form, name,
+          NewNative<EditNative>(form, {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE})) {}
 
 void TEdit::DisableIme() {
   EditOf(*this).input_context = false;

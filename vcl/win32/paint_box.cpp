@@ -37,7 +37,8 @@ const wchar_t* RegisterPaintBoxClass() {
 // bars in the device's, and the picture painted off the screen first, so that nothing flickers.
 class PaintBoxNative : public TControl::Native {
  public:
-  PaintBoxNative(TForm& form, WindowRecipe recipe) : Native(form, std::move(recipe)), canvas(form) {}
+  PaintBoxNative(TForm& form, WindowRecipe recipe)
+      : Native(form, std::move(recipe)), canvas(form) {}
   ~PaintBoxNative() override { DropBuffer(); }
 
   void Layout() override {

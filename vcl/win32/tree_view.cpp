@@ -74,7 +74,6 @@ int NumberOf(HWND tree, HTREEITEM item) {
   return static_cast<int>(data.lParam);
 }
 
-
 TTreeView& TreeAt(HWND window) { return *static_cast<TTreeView*>(ControlAt(window)); }
 
 // OnKeyDown sees each key before the tree does. Enter reaches the tree past the dialog manager,
@@ -111,13 +110,13 @@ void TreeNative::Made(const RECT& /*bounds*/) { tree_keys.Take(window); }
 }  // namespace
 
 TTreeView::TTreeView(TForm& form, const AnsiString& name)
-    : TControl(form, name,
-               NewNative<TreeNative>(form, {.window_class = WC_TREEVIEWW,
-                                            .style = TVS_HASBUTTONS | TVS_HASLINES |
-                                                     TVS_LINESATROOT | TVS_SHOWSELALWAYS |
-                                                     WS_TABSTOP,
-                                            .ex_style = WS_EX_CLIENTEDGE,
-                                            .at_once = true})) {}
+    : TControl(
+          form, name,
+          NewNative<TreeNative>(form, {.window_class = WC_TREEVIEWW,
+                                       .style = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                                                TVS_SHOWSELALWAYS | WS_TABSTOP,
+                                       .ex_style = WS_EX_CLIENTEDGE,
+                                       .at_once = true})) {}
 
 void TTreeView::Clear() {
   TreeNative& tree = TreeOf(*this);

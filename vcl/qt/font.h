@@ -2,6 +2,6 @@
 
 #include <QFont>
 
-#include "font.h"
+#include "../font.h"
 
 QFont ToQFont(const TFont& font);
