@@ -94,8 +94,8 @@ class Player {
     if (!pending_.empty()) pending_.pop_back();
   }
 
-  // Cuts the route back to end at fork, as the search does: the part of fork's own path that the
-  // route lacks is appended after the last road of that path still on it.
+  // Cuts the route back to end at fork, as the search does: the roads of fork's own path that the
+  // route lacks are appended after the last one of that path still on it.
   void RewindTo(const DList& fork) {
     missing_.clear();
     const DList* road = &fork;
