@@ -182,7 +182,16 @@ void TForm1::ComboBox1Click() {
 // not reached rather than show that route as the way there.
 void TForm1::ComboBox2Click() {
   destination_ = ComboBox2->Text();
-  const bool reached = SearchRoute(network_, network_.StartRoad, destination_);
+  SearchDestination();
+}
+
+// The road network's window, once made, plays searches back step by step: they are recorded for
+// it, by the search itself. Before, the search costs no record.
+void TForm1::SearchDestination() {
+  auto record = Form2 ? std::make_shared<SearchRecord>() : nullptr;
+  const bool reached = SearchRoute(network_, network_.StartRoad, destination_, record.get());
+  record_ = std::move(record);
+  connected_since_search_ = false;
   result_ = reached ? Result::kRoute : Result::kUnreached;
 }
 
@@ -207,7 +216,7 @@ void TForm1::ShowResult() {
   if (result_ == Result::kRoute) {
     Memo1->SetText(RouteText(network_.RoadList));
     Edit4->SetText(IntToStr(network_.TotalDistance));
-    ShowRouteOnMap(RouteOfSearch(network_));
+    ShowRouteOnMap(RouteOfSearch(network_, record_));
     return;
   }
   if (result_ == Result::kNoStart) Memo1->Lines->Add("請選擇起始道路");
@@ -230,12 +239,27 @@ void TForm1::Button2Click() {
   const AddRoadResult result = AddRoad(network_, road, target, distance);
   if (result != AddRoadResult::kConnected) throw Exception(RefusalMessage(result, road, target));
   Announce("「" + road + "」已連到「" + target + "」，距離 " + IntToStr(distance));
+  connected_since_search_ = true;
   ShowRouteOnMap(shown_route_);
 }
 
 void TForm1::Button4Click() {
-  if (!Form2) Form2 = MakeForm<TForm2>();
+  if (!Form2) {
+    Form2 = MakeForm<TForm2>();
+    RecordLatestSearch();
+  }
   Form2->Open(network_, shown_route_);
+}
+
+// The latest search, made before the window was, is recorded as the window is made, by the same
+// search again: on the network it ran on, from the same start, it walks the same way and leaves the
+// network as it found it. After a start was chosen or a road connected, the search would not be
+// the latest command's, and what 顯示 shows would change: that route stays without its steps.
+void TForm1::RecordLatestSearch() {
+  const bool searched = result_ == Result::kRoute || result_ == Result::kUnreached;
+  if (!searched || connected_since_search_) return;
+  SearchDestination();
+  if (IsRouteOfSearch(shown_route_, network_)) shown_route_.record = record_;
 }
 
 void TForm1::FormKeyDown(TKey& key, TShiftState shift) {

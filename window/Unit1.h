@@ -52,6 +52,8 @@ class TForm1 : public TForm {
   void ShowFixedMessage();
   void ShowResult();
   void ShowRouteOnMap(ShownRoute route);
+  void SearchDestination();
+  void RecordLatestSearch();
 
   // What the road-name list holds for the show command.
   enum class Result { kNoStart, kNoDestination, kRoute, kUnreached };
@@ -59,6 +61,8 @@ class TForm1 : public TForm {
   Network network_;
   Result result_ = Result::kNoStart;
   AnsiString destination_;  // of the latest route search
+  std::shared_ptr<const SearchRecord> record_;  // its steps, when it was recorded
+  bool connected_since_search_ = false;         // a road was connected after it
   ShownRoute shown_route_;  // the one the memo shows, for the picture
 
  public:
