@@ -36,6 +36,9 @@ int ScreenfulOfRows(const TListBox& list);
 // The whole row within the list's client.
 bool RowIsInView(const TListBox& list, int row);
 
+// The row, or a part of it, within the list's client.
+bool RowShows(const TListBox& list, int row);
+
 // The row's text as a screen reader reads it.
 AnsiString RowAsRead(const TListBox& list, int row);
 

@@ -37,6 +37,7 @@ TEST_F(ListBoxTest, AsksOnlyForTheRowsInViewOfTwentyThousand) {
   ASSERT_LT(screenful, 40);
   EXPECT_FALSE(asked.empty()) << "the list drew no row";
   EXPECT_LE(static_cast<int>(asked.size()), screenful) << "as it was shown";
+  for (const int asked_row : asked) EXPECT_TRUE(RowShows(List(), asked_row)) << asked_row;
   for (const AskedRow& row : kAsked) {
     SCOPED_TRACE(row.name);
     asked.clear();
@@ -44,6 +45,7 @@ TEST_F(ListBoxTest, AsksOnlyForTheRowsInViewOfTwentyThousand) {
     ProcessEvents();
     DrawNow(List());
     EXPECT_LE(static_cast<int>(asked.size()), screenful);
+    for (const int asked_row : asked) EXPECT_TRUE(RowShows(List(), asked_row)) << asked_row;
   }
 }
 

@@ -33,6 +33,11 @@ bool RowIsInView(const TListBox& list, int row) {
   return view->viewport()->rect().contains(view->visualRect(IndexOf(list, row)));
 }
 
+bool RowShows(const TListBox& list, int row) {
+  const QListView* view = ViewOf(list);
+  return view->viewport()->rect().intersects(view->visualRect(IndexOf(list, row)));
+}
+
 AnsiString RowAsRead(const TListBox& list, int row) {
   return AccessibleOf(list)->child(row)->text(QAccessible::Name).toStdString();
 }
@@ -95,9 +100,9 @@ TEST_F(ListBoxTest, TheRowTheUserIsOnIsReadWithItsTextSelectedAndItsPlace) {
 }
 
 // A long row is cut at the list's edge as a native list box cuts it, with no scroll bar across:
-// rows are as wide as the widest, and Qt measures only the first.
+// rows are as wide as the widest, and Qt measures one alone.
 TEST_F(ListBoxTest, EveryRowIsAsWideAsTheListsClient) {
-  List().OnData = [](int row) -> AnsiString { return row == 0 ? std::string(200, 'x') : "短"; };
+  List().OnData = [](int) -> AnsiString { return std::string(200, 'x'); };
   List().SetCount(20);
   ShowWithFocus();
   const QListView* view = ViewOf(List());

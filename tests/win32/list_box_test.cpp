@@ -43,6 +43,13 @@ bool RowIsInView(const TListBox& list, int row) {
   return rect.top >= client.top && rect.bottom <= client.bottom;
 }
 
+bool RowShows(const TListBox& list, int row) {
+  RECT client;
+  GetClientRect(ListWindow(list), &client);
+  const RECT rect = RowRect(list, row);
+  return rect.bottom > client.top && rect.top < client.bottom;
+}
+
 // As a screen reader in another process asks: the list view asks the program for the text.
 AnsiString RowAsRead(const TListBox& list, int row) {
   std::wstring text(1024, L'\0');
