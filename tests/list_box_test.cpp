@@ -187,7 +187,8 @@ TEST_F(ListBoxTest, ShowsAndReadsTheNewTextsOnceRefreshed) {
   EXPECT_EQ(RowAsRead(List(), 2), "第 3 步，已走過");
 }
 
-// A key that OnKeyDown sets to 0 never reaches the list; any other does, after OnKeyDown.
+// A key that OnKeyDown sets to 0 never reaches the list; any other does, after OnKeyDown. Enter
+// comes to it too, not to the window's default button.
 TEST_F(ListBoxTest, OnKeyDownSeesEachKeyFirstAndKeepsFromTheListWhatItTakes) {
   std::vector<TKey> keys;
   std::vector<int> selected_then;
@@ -201,8 +202,9 @@ TEST_F(ListBoxTest, OnKeyDownSeesEachKeyFirstAndKeepsFromTheListWhatItTakes) {
   ShowWithFocus();
   PressKey(Key::kDown);
   PressKey(Key::kUp);
-  EXPECT_EQ(keys, (std::vector<TKey>{vkDown, vkUp}));
-  EXPECT_EQ(selected_then, (std::vector<int>{4, 4}));
+  PressKey(Key::kReturn);
+  EXPECT_EQ(keys, (std::vector<TKey>{vkDown, vkUp, vkReturn}));
+  EXPECT_EQ(selected_then, (std::vector<int>{4, 4, 3}));
   EXPECT_EQ(List().ItemIndex(), 3);
   EXPECT_EQ(changes, std::vector<int>{3});
 }
