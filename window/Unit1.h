@@ -60,10 +60,10 @@ class TForm1 : public TForm {
 
   Network network_;
   Result result_ = Result::kNoStart;
-  AnsiString destination_;  // of the latest route search
+  AnsiString destination_;                      // of the latest route search
   std::shared_ptr<const SearchRecord> record_;  // its steps, when it was recorded
   bool connected_since_search_ = false;         // a road was connected after it
-  ShownRoute shown_route_;  // the one the memo shows, for the picture
+  ShownRoute shown_route_;                      // the one the memo shows, for the picture
 
  public:
   // The road network's window, made when it is first opened. It draws network_: declared after

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "application.h"
+#include "qt/item_view_focus.h"
 #include "qt/keys.h"
 #include "qt/native.h"
 #include "qt/text.h"
@@ -63,24 +64,9 @@ class TreeWidget : public QTreeWidget {
     }
   }
 
-  // Qt 6.4 and 6.8 tell a screen reader of the tree's focus after this handler, and of the item
-  // the user is on as it becomes the current one: the item the focus lands on is heard before the
-  // tree, or not at all when it was current already, and Orca says the tree alone. So the item is
-  // told once more, after the tree. A Qt that tells the tree's current item with the tree lets
-  // this go.
   void focusInEvent(QFocusEvent* event) override {
     QTreeWidget::focusInEvent(event);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (!hasFocus() || currentItem() == nullptr || !QAccessible::isActive()) return;
-          if (QAccessibleInterface* item =
-                  QAccessible::queryAccessibleInterface(this)->focusChild()) {
-            QAccessibleEvent focus(item, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-          }
-        },
-        Qt::QueuedConnection);
+    TellCurrentItemAfterFocus(*this);
   }
 
  private:

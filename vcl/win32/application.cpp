@@ -23,8 +23,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                      ICC_STANDARD_CLASSES | ICC_TREEVIEW_CLASSES};
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES |
+                                                                        ICC_TREEVIEW_CLASSES |
+                                                                        ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
 }
 
