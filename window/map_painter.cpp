@@ -115,8 +115,7 @@ struct Painter {
     const bool current = search.moment && r == search.current;
     const bool on_route = OnRoute(r);
     if (r == mark.road) Around(box, radius, kHalo.At(viewport.zoom), kMarkColour);
-    const double outline = kCurrentOutline.At(viewport.zoom);
-    if (current) Around(box, radius, outline, kCurrentColour);
+    if (current) Around(box, radius, kCurrentOutline.At(viewport.zoom), kCurrentColour);
     canvas.Pen = on_route ? TPen{kRouteColour, kRouteFrame.At(viewport.zoom)}
                           : TPen{kLineColour, kFrame.At(viewport.zoom)};
     canvas.Brush.Color = end                                 ? kRouteColour
@@ -124,11 +123,16 @@ struct Painter {
                          : on_route && !search.moment        ? kRouteRoadColour
                                                              : kRoadColour;
     canvas.RoundRect(box, radius);
-    if (current) {
-      DrawPointer(canvas, {(box.Left + box.Right) / 2, box.Top - outline - Zoomed(0.15)},
-                  std::max(Zoomed(0.6), 5.0));
-    }
     if (text) Name(road, box, end ? clWhite : kTextColour);
+  }
+
+  // Above the road, over what lies there, pointing at it.
+  void Pointer(std::size_t r) {
+    const TRectF box = Client(layout.roads[r].box);
+    DrawPointer(
+        canvas,
+        {(box.Left + box.Right) / 2, box.Top - kCurrentOutline.At(viewport.zoom) - Zoomed(0.15)},
+        std::max(Zoomed(0.6), 5.0));
   }
 
   // A rounded ring width wide around the box, as wide apart from it.
@@ -199,6 +203,7 @@ void PaintMap(TCanvas& canvas, const MapLayout& layout, const MapIndex& index,
     if (Contains(found.connections, c)) painter.Shortest(layout.connections[c]);
   }
   for (const std::size_t r : found.roads) painter.Road(r);
+  if (Contains(found.roads, search.current)) painter.Pointer(search.current);
   PaintLegend(canvas, LegendOf(layout, search), viewport.width, viewport.height);
 }
 
