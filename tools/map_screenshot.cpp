@@ -6,14 +6,11 @@
 // set.
 #include <cstddef>
 #include <cstdio>
-#include <optional>
 
 #include "form_actions.h"
 #include "form_picture.h"
 #include "program_window.h"
-#include "search_marks.h"
-#include "search_moment.h"
-#include "shortest_route.h"
+#include "search_step.h"
 #include "window_actions.h"
 
 namespace {
@@ -25,34 +22,6 @@ void SelectRoad(TForm2& map, const char* name) {
     map.TreeView1->Select(map.ItemOfRoad(road));
     map.TreeView1Change();
   }
-}
-
-// The search that left the network's route as it stood before its last move, with the branches
-// its walk deferred still waiting.
-SearchMoment BeforeTheLastMove(const Network& network) {
-  SearchMoment moment;
-  const DList* road = &OwnRoad(network, *network.RouteStart);
-  moment.roads.push_back(road);
-  for (std::size_t leg = 0; leg + 1 < network.RouteLegs.size(); ++leg) {
-    moment.legs.push_back(network.RouteLegs[leg]);
-    road = SlotTarget(*network.RouteLegs[leg].road, network.RouteLegs[leg].slot);
-    moment.roads.push_back(road);
-  }
-  moment.current = road;
-  moment.passed = moment.roads;
-  moment.deferred = network.Deferred;
-  return moment;
-}
-
-bool SaveStep(TForm1& form, const char* path) {
-  ShowRoute(form, "成功路", "中山路");
-  const Network& network = form.RoadNetwork();
-  const SearchMoment moment = BeforeTheLastMove(network);
-  const std::optional<ShortestRoute> shortest =
-      FindShortestRoute(network, network.StartRoad, "中山路");
-  TForm2& map = *form.Form2;
-  map.ShowSearchMarks(SearchMarksOf(map.Layout(), &moment, shortest ? &*shortest : nullptr));
-  return SavePicture(map, path);
 }
 
 }  // namespace
@@ -69,7 +38,10 @@ int main(int argc, char* argv[]) {
   ShowRoute(form, "成功路", "博愛路");
   Press(*form.Button4);
   if (!SavePicture(*form.Form2, argv[1])) return 1;
-  if (argc == 4 && !SaveStep(form, argv[3])) return 1;
+  if (argc == 4) {
+    ShowSearchStep(form);
+    if (!SavePicture(*form.Form2, argv[3])) return 1;
+  }
 
   AddRoad(form, "成功路", "自由路", "10");
   AddRoad(form, "中山路", "民生路", "15");

@@ -95,8 +95,8 @@ struct Painter {
   // Left of the distance, the branch's number.
   void Badge(const MapSearchMarks::Deferred& branch) {
     const TRectF label = Client(layout.connections[branch.connection].label_box);
-    DrawBadge(canvas, {label.Left - Zoomed(0.25), (label.Top + label.Bottom) / 2},
-              std::max(Zoomed(1.25), 4.0), std::to_string(branch.number), text);
+    DrawBadge(canvas, {label.Left - Zoomed(0.2), (label.Top + label.Bottom) / 2},
+              std::max(Zoomed(1.15), 4.0), std::to_string(branch.number), text);
   }
 
   // Beside the route's line, below it where it goes right, so that both show on a leg they share.
