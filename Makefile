@@ -79,9 +79,10 @@ run:
 screenshot: build
 	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/window.png
 	QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/window@2x.png
-	$(BUILD_DIR)/tools/map_screenshot $(BUILD_DIR)/map.png $(BUILD_DIR)/map-added.png
+	$(BUILD_DIR)/tools/map_screenshot $(BUILD_DIR)/map.png $(BUILD_DIR)/map-added.png \
+	  $(BUILD_DIR)/map-step.png
 	@echo "Wrote $(BUILD_DIR)/window.png, $(BUILD_DIR)/window@2x.png (at scale 2)," \
-	  "$(BUILD_DIR)/map.png and $(BUILD_DIR)/map-added.png"
+	  "$(BUILD_DIR)/map.png, $(BUILD_DIR)/map-added.png and $(BUILD_DIR)/map-step.png"
 
 # The Debian package, built in a directory of its own: $(PACKAGE_DIR)/roadroute_<version>_<arch>.deb.
 # A user's build: a new compiler's warnings stay warnings.
@@ -127,12 +128,15 @@ test-windows: windows-tests
 	tests/wine/in-session $(WINDOWS_DIR) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 # The road network's window under Wine after a search from 成功路 to 博愛路, at 96 and at 144 DPI,
-# and the 錯誤 box of a refused road, each in a session of its own.
+# and with a search's moment marked, and the 錯誤 box of a refused road, each in a session of its
+# own.
 screenshot-windows: windows-tests
 	WINDOW_TITLE=路網圖 tests/wine/screenshot $(WINDOWS_DIR) \
 	  $(WINDOWS_DIR)/tools/scene.exe $(WINDOWS_DIR)/map-windows.png map
 	ROADROUTE_WINE_DPI=144 WINDOW_TITLE=路網圖 tests/wine/screenshot $(WINDOWS_DIR) \
 	  $(WINDOWS_DIR)/tools/scene.exe $(WINDOWS_DIR)/map-windows@144dpi.png map
+	WINDOW_TITLE=路網圖 tests/wine/screenshot $(WINDOWS_DIR) \
+	  $(WINDOWS_DIR)/tools/scene.exe $(WINDOWS_DIR)/map-step-windows.png step
 	WINDOW_TITLE=錯誤 tests/wine/screenshot $(WINDOWS_DIR) \
 	  $(WINDOWS_DIR)/tools/scene.exe $(WINDOWS_DIR)/refusal-windows.png refusal
 

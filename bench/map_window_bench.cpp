@@ -1,11 +1,12 @@
 // The road network's window through its real controls, off the screen where the side can: opening
 // it (created, laid out, its tree filled and its picture first painted) and painting its picture,
-// on the built-in network and on generated ones of growing size with the route to their deepest
-// road.
+// plainly and with a step of a search marked, on the built-in network and on generated ones of
+// growing size with the route to their deepest road.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,9 @@
 #include "baselines.h"
 #include "every_network.h"
 #include "generated_networks.h"
+#include "search_marks.h"
+#include "search_moment.h"
+#include "shortest_route.h"
 #include "walks.h"
 #include "window_actions.h"
 
@@ -105,6 +109,40 @@ void PaintAtOwnSize(benchmark::State& state, Subject& subject) {
   }
 }
 
+// The search at its end as a moment: the route it left as the route so far, its roads passed, the
+// branches its last walk deferred waiting.
+SearchMoment AtTheEnd(const Network& network) {
+  SearchMoment moment;
+  const DList* road = &OwnRoad(network, *network.RouteStart);
+  moment.roads.push_back(road);
+  for (const RouteLeg& leg : network.RouteLegs) {
+    moment.legs.push_back(leg);
+    road = SlotTarget(*leg.road, leg.slot);
+    moment.roads.push_back(road);
+  }
+  moment.current = road;
+  moment.passed = moment.roads;
+  moment.deferred = network.Deferred;
+  return moment;
+}
+
+// A step of a search played back: its moment and the shortest route turned into the picture's
+// marks, and painted, as opened.
+void PaintAStep(benchmark::State& state, Subject& subject) {
+  MapWindow window;
+  window.form->Show();
+  window.form->ShowNetwork(subject.network, RouteOfSearch(subject.network));
+  window.AwaitPaint();
+  const SearchMoment moment = AtTheEnd(subject.network);
+  const std::optional<ShortestRoute> shortest =
+      FindShortestRoute(subject.network, subject.network.StartRoad, moment.current->name);
+  for (auto _ : state) {
+    window.form->ShowSearchMarks(
+        SearchMarksOf(window.form->Layout(), &moment, shortest ? &*shortest : nullptr));
+    window.AwaitPaint();
+  }
+}
+
 struct Measure {
   const char* name;
   void (*run)(benchmark::State&, Subject&);
@@ -115,6 +153,7 @@ const Measure kMeasures[] = {
     {"map_window/show_again", ShowAgain},
     {"map_window/paint_as_opened", PaintAsOpened},
     {"map_window/paint_at_own_size", PaintAtOwnSize},
+    {"map_window/paint_a_step", PaintAStep},
 };
 
 void Register() {

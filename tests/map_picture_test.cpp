@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 #include <set>
-#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "map_painter.h"
 #include "map_picture.h"
 #include "map_window_fixture.h"
+#include "recording_canvas.h"
 #include "window_user.h"
 
 namespace {
@@ -216,37 +216,6 @@ TEST_F(MapPictureTest, CtrlAndTheWheelZoomAboutThePointer) {
   EXPECT_DOUBLE_EQ(map.Viewport().zoom, zoomed.zoom);
   EXPECT_GT(map.Viewport().scroll_x, zoomed.scroll_x);
 }
-
-// The painter's calls, with the side's canvas measuring: the texts it draws, where, and how wide.
-class RecordingCanvas : public TCanvas {
- public:
-  explicit RecordingCanvas(TCanvas& measuring) : measuring_(measuring) {}
-
-  struct Text {
-    AnsiString text;
-    double left, right;
-  };
-  std::vector<Text> texts;
-
-  void FillRect(const TRectF&) override {}
-  void RoundRect(const TRectF&, double) override {}
-  void Polyline(std::span<const TPointF>) override {}
-  void Polygon(std::span<const TPointF>) override {}
-  void TextRect(const TRectF&, double x, double, const AnsiString& text) override {
-    texts.push_back({text, x, x + TextWidth(text)});
-  }
-  double TextWidth(const AnsiString& text) override {
-    measuring_.Font = Font;
-    return measuring_.TextWidth(text);
-  }
-  double TextHeight() override {
-    measuring_.Font = Font;
-    return measuring_.TextHeight();
-  }
-
- private:
-  TCanvas& measuring_;
-};
 
 // Longer than a box grows for (240 pixels in the picture's font).
 const AnsiString kLongName = "臺北市信義區忠孝東路五段一百二十三巷四十五弄";

@@ -1,13 +1,16 @@
-// Renders the road network's window into two PNG files: after a search from 成功路 to 博愛路 shown
-// in the second mode; and with a few roads added, among them a second connection from 成功路 to
-// 自由路, the route from 成功路 to the new 民生路 shown and 民生路 selected in the tree. On Qt's
-// offscreen platform unless another platform is set.
+// Renders the road network's window into PNG files: after a search from 成功路 to 博愛路 shown
+// in the second mode; with a few roads added, among them a second connection from 成功路 to
+// 自由路, the route from 成功路 to the new 民生路 shown and 民生路 selected in the tree; and,
+// given a third file, before those roads are added, the search from 成功路 to 中山路 one step
+// before its end, with the shortest route. On Qt's offscreen platform unless another platform is
+// set.
 #include <cstddef>
 #include <cstdio>
 
 #include "form_actions.h"
 #include "form_picture.h"
 #include "program_window.h"
+#include "search_step.h"
 #include "window_actions.h"
 
 namespace {
@@ -24,8 +27,8 @@ void SelectRoad(TForm2& map, const char* name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s ROUTE.png ADDED_ROADS.png\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s ROUTE.png ADDED_ROADS.png [STEP.png]\n", argv[0]);
     return 2;
   }
   DrawOffscreenByDefault();
@@ -35,6 +38,10 @@ int main(int argc, char* argv[]) {
   ShowRoute(form, "成功路", "博愛路");
   Press(*form.Button4);
   if (!SavePicture(*form.Form2, argv[1])) return 1;
+  if (argc == 4) {
+    ShowSearchStep(form);
+    if (!SavePicture(*form.Form2, argv[3])) return 1;
+  }
 
   AddRoad(form, "成功路", "自由路", "10");
   AddRoad(form, "中山路", "民生路", "15");

@@ -31,9 +31,13 @@ struct TRectF {
   double Bottom = 0;
 };
 
+// A dashed pen draws dashes three of its widths long with gaps of two, on every side alike.
+enum TPenStyle { psSolid, psDash };
+
 struct TPen {
   TColor Color = clBlack;
   double Width = 1;
+  TPenStyle Style = psSolid;
 };
 
 struct TBrush {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "map_texts.h"
 #include "network_map.h"
@@ -84,7 +85,7 @@ void TForm2::FormKeyDown(TKey& key, TShiftState shift) {
 }
 
 void TForm2::PaintBox1Paint(TCanvas& canvas) {
-  PaintMap(canvas, layout_, index_, Viewport(), mark_);
+  PaintMap(canvas, layout_, index_, Viewport(), mark_, search_marks_);
 }
 
 void TForm2::PaintBox1MouseWheel(TShiftState shift, int wheel_delta, TPointF mouse, bool& handled) {
@@ -172,6 +173,7 @@ void TForm2::ShowNetwork(const Network& network, const ShownRoute& route) {
   TreeView1->Clear();
   layout_ = LayoutNetworkMap(network, route.ForMap(), MetricsOf(PaintBox1->Canvas()));
   index_ = MapIndex(layout_);
+  search_marks_ = {};
   FillTree();
   TreeView1->EndUpdate();
   mark_ = {};
@@ -196,6 +198,11 @@ void TForm2::ShowNetwork(const Network& network, const ShownRoute& route) {
   } else {
     ShowView(Clamped(Viewport()));
   }
+}
+
+void TForm2::ShowSearchMarks(MapSearchMarks marks) {
+  search_marks_ = std::move(marks);
+  PaintBox1->Invalidate();
 }
 
 MapViewport TForm2::Viewport() const {

@@ -12,6 +12,7 @@
 #include "map_view.h"
 #include "network.h"
 #include "paint_box.h"
+#include "search_marks.h"
 #include "shown_route.h"
 #include "tree_view.h"
 
@@ -42,8 +43,13 @@ class TForm2 : public TForm {
   // network must outlive what the window shows of it.
   void ShowNetwork(const Network& network, const ShownRoute& route);
 
+  // Marks a moment of a search and the shortest route on the picture, in the indices of the
+  // layout it shows now; until the network is shown again, which takes them off.
+  void ShowSearchMarks(MapSearchMarks marks);
+
   // For tests, benchmarks and tools: what the picture shows, and how it is looked at.
   const MapLayout& Layout() const { return layout_; }
+  const MapSearchMarks& SearchMarks() const { return search_marks_; }
   MapViewport Viewport() const;
   // The tree item of a road of the layout.
   int ItemOfRoad(std::size_t road) const { return road_items_[road]; }
@@ -76,4 +82,5 @@ class TForm2 : public TForm {
   std::vector<TreeEntry> entries_;  // by tree item
   std::vector<int> road_items_;     // by road of the layout
   MapMark mark_;
+  MapSearchMarks search_marks_;
 };

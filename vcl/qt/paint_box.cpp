@@ -17,6 +17,10 @@
 
 namespace {
 
+// In pen widths, as the Windows side's.
+constexpr qreal kDash = 3;
+constexpr qreal kDashGap = 2;
+
 QColor ToQColor(TColor color) {
   return QColor(static_cast<int>(RedOf(color)), static_cast<int>(GreenOf(color)),
                 static_cast<int>(BlueOf(color)));
@@ -89,6 +93,7 @@ class QtCanvas : public TCanvas {
     QPen pen(ToQColor(Pen.Color), Pen.Width);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::FlatCap);
+    if (Pen.Style == psDash) pen.setDashPattern({kDash, kDashGap});
     painter_->setPen(pen);
     painter_->setBrush(ToQColor(Brush.Color));
     return true;

@@ -13,6 +13,9 @@ namespace {
 int gdi_plus_users = 0;
 ULONG_PTR gdi_plus_token = 0;
 
+// In pen widths, as the Qt side's.
+constexpr Gdiplus::REAL kDashes[] = {3, 2};
+
 ARGB ToArgb(TColor color) {
   return 0xFF000000u | RedOf(color) << 16 | GreenOf(color) << 8 | BlueOf(color);
 }
@@ -53,6 +56,7 @@ void GdiCanvas::Begin(HDC dc) {
   GdipScaleWorldTransform(graphics_, scale, scale, Gdiplus::MatrixOrderPrepend);
   GdipCreatePen1(ToArgb(Pen.Color), 1, Gdiplus::UnitWorld, &pen_);
   GdipSetPenLineJoin(pen_, Gdiplus::LineJoinRound);
+  pen_style_ = psSolid;
   GdipCreateSolidFill(ToArgb(Brush.Color), &brush_);
   GdipCreatePath(Gdiplus::FillModeAlternate, &path_);
 }
@@ -73,6 +77,14 @@ bool GdiCanvas::Ready() {
   if (graphics_ == nullptr) return false;
   GdipSetPenColor(pen_, ToArgb(Pen.Color));
   GdipSetPenWidth(pen_, static_cast<Gdiplus::REAL>(Pen.Width));
+  if (Pen.Style != pen_style_) {
+    pen_style_ = Pen.Style;
+    if (pen_style_ == psDash) {
+      GdipSetPenDashArray(pen_, kDashes, 2);
+    } else {
+      GdipSetPenDashStyle(pen_, Gdiplus::DashStyleSolid);
+    }
+  }
   GdipSetSolidFillColor(brush_, ToArgb(Brush.Color));
   return true;
 }

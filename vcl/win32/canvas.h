@@ -58,6 +58,7 @@ class GdiCanvas : public TCanvas {
   HDC dc_ = nullptr;
   Gdiplus::GpGraphics* graphics_ = nullptr;
   Gdiplus::GpPen* pen_ = nullptr;
+  TPenStyle pen_style_ = psSolid;  // pen_'s
   Gdiplus::GpSolidFill* brush_ = nullptr;
   Gdiplus::GpPath* path_ = nullptr;
   std::vector<Gdiplus::GpPointF> points_;
