@@ -122,7 +122,9 @@ SearchMoment AtTheEnd(const Network& network) {
   }
   moment.current = road;
   moment.passed = moment.roads;
-  moment.deferred = network.Deferred;
+  for (const DeferredBranch& branch : network.Deferred) {
+    moment.deferred.push_back({branch.road, branch.fork_road, branch.slot, branch.sofar});
+  }
   return moment;
 }
 

@@ -68,7 +68,7 @@ MapSearchMarks SearchMarksOf(const MapLayout& layout, const SearchMoment* moment
     Flag(drawn, moment->roads, marks.on_route);
     drawn.AddLegs(moment->legs, marks.route);
     for (std::size_t i = 0; i < moment->deferred.size(); ++i) {
-      const DeferredBranch& branch = moment->deferred[i];
+      const WaitingBranch& branch = moment->deferred[i];
       const std::size_t c = drawn.ConnectionOf(branch.fork_road, branch.slot);
       if (c != MapLayout::kNoRoad) marks.deferred.push_back({c, i + 1});
     }
