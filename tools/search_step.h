@@ -4,6 +4,6 @@
 
 #include "Unit1.h"
 
-// The search from 成功路 to 中山路 shown, and the road network's window opened on the moment one
-// move before the search's end, with the shortest route: every kind of mark and the whole legend.
+// The search from 成功路 to 中山路 shown, and the road network's window opened on the step one
+// move before the search's end is reached, with the shortest route: every kind of mark.
 void ShowSearchStep(TForm1& form);

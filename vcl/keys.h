@@ -6,8 +6,9 @@
 using TKey = unsigned short;
 
 constexpr TKey vkReturn = 0x0D;  // Return and the keypad's Enter alike
-constexpr TKey vkPrior = 0x21;   // Page Up
-constexpr TKey vkNext = 0x22;    // Page Down
+constexpr TKey vkSpace = 0x20;
+constexpr TKey vkPrior = 0x21;  // Page Up
+constexpr TKey vkNext = 0x22;   // Page Down
 constexpr TKey vkEnd = 0x23;
 constexpr TKey vkHome = 0x24;
 constexpr TKey vkLeft = 0x25;

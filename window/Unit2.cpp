@@ -4,14 +4,25 @@
 #include <cmath>
 #include <utility>
 
+#include "int_conversion.h"
 #include "map_texts.h"
 #include "network_map.h"
+#include "search_marks.h"
+#include "search_moment.h"
+#include "search_texts.h"
 
 namespace {
 
 constexpr int kMargin = 8;
 constexpr int kTreeWidth = 260;
-constexpr int kLineHeight = 20;  // of Label1
+constexpr int kLineHeight = 20;  // of Label1 and Label4
+constexpr int kButtonHeight = 26;
+constexpr int kListHeight = 150;
+// Under the picture: the shortest route's line, the playback's buttons, and the two lists.
+constexpr int kBandHeight = kLineHeight + kMargin / 2 + kButtonHeight + kMargin / 2 + kListHeight;
+// How long a step shows while playing, slowest first.
+constexpr int kPaces[] = {2000, 1500, 1000, 700, 500, 300};
+constexpr std::size_t kFirstPace = 2;
 constexpr double kArrowKeyScroll = 40;
 const TFont kTreeFont{"MS Sans Serif", -13};
 constexpr Slot kSlots[] = {Slot::kFirst, Slot::kSecond};
@@ -20,12 +31,29 @@ MapPoint CentreOf(const MapRect& rect) {
   return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
+bool Contains(const MapRect& outer, const MapRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
+         inner.Bottom() <= outer.Bottom();
+}
+
+// Where the route ends: the destination it was searched for, as a shown route always reaches it.
+const DList& LastRoad(const ShownRoute& route) {
+  return route.legs.empty() ? *route.start
+                            : *SlotTarget(*route.legs.back().road, route.legs.back().slot);
+}
+
+// 每步 1 秒, 每步 0.7 秒.
+AnsiString PaceText(int milliseconds) {
+  const AnsiString tenths = IntToStr(milliseconds % 1000 / 100);
+  return "每步 " + IntToStr(milliseconds / 1000) + (tenths == "0" ? "" : "." + tenths) + " 秒";
+}
+
 }  // namespace
 
-TForm2::TForm2() : TForm("Form2") {
+TForm2::TForm2() : TForm("Form2"), Timer1(std::make_unique<TTimer>()), pace_(kFirstPace) {
   SetCaption("路網圖");
-  // Whole on a 1280-pixel-wide screen, frame and all, at any scale the screen is sized for.
-  SetBounds(80, 100, 1100, 520);
+  // Whole on a 1280 by 768 screen, frame and all, at any scale the screen is sized for.
+  SetBounds(80, 20, 1100, 700);
   SetFont(TFont{});
   KeyPreview = true;
 
@@ -39,7 +67,36 @@ TForm2::TForm2() : TForm("Form2") {
   TreeView1->SetFont(kTreeFont);
   TreeView1->SetAccessibleName("道路與連接");
 
-  SetTabOrder({PaintBox1, TreeView1});
+  Label2 = Add<TLabel>("Label2");
+  Label2->SetCaption("搜尋過程");
+  ListBox1 = Add<TListBox>("ListBox1");
+  ListBox1->SetFont(kTreeFont);
+  ListBox1->SetAccessibleName("搜尋過程");
+  Label2->SetFocusControl(*ListBox1);
+  Button1 = Add<TButton>("Button1");
+  Button1->SetCaption("上一步");
+  Button2 = Add<TButton>("Button2");
+  Button2->SetCaption("下一步");
+  Button3 = Add<TButton>("Button3");
+  Button3->SetCaption("播放");
+  Button4 = Add<TButton>("Button4");
+  Button4->SetCaption("較慢");
+  Button5 = Add<TButton>("Button5");
+  Button5->SetCaption("較快");
+  Label3 = Add<TLabel>("Label3");
+  Label4 = Add<TLabel>("Label4");
+  Label4->SetAutoSize(false);
+  Label5 = Add<TLabel>("Label5");
+  Label5->SetCaption("路徑明細");
+  ListBox2 = Add<TListBox>("ListBox2");
+  ListBox2->SetFont(kTreeFont);
+  ListBox2->SetAccessibleName("路徑明細");
+  Label5->SetFocusControl(*ListBox2);
+  Timer1->SetEnabled(false);
+  ShowPace();
+
+  SetTabOrder(
+      {PaintBox1, ListBox1, Button1, Button2, Button3, Button4, Button5, ListBox2, TreeView1});
   FormResize();
 
   OnResize = [this] { FormResize(); };
@@ -52,18 +109,54 @@ TForm2::TForm2() : TForm("Form2") {
   PaintBox1->OnResize = [this] { PaintBox1Resize(); };
   TreeView1->OnChange = [this] { TreeView1Change(); };
   TreeView1->OnKeyDown = [this](TKey& key, TShiftState shift) { TreeView1KeyDown(key, shift); };
+  ListBox1->OnData = [this](int row) {
+    return StepText(*route_.record, static_cast<std::size_t>(row), LastRoad(route_).name);
+  };
+  ListBox1->OnChange = [this] { ListBox1Change(); };
+  ListBox1->OnKeyDown = [this](TKey& key, TShiftState shift) { ListBox1KeyDown(key, shift); };
+  ListBox2->OnData = [this](int row) {
+    return LegText(route_.legs, static_cast<std::size_t>(row));
+  };
+  Button1->OnClick = [this] { Button1Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Button3->OnClick = [this] { Button3Click(); };
+  Button4->OnClick = [this] { Button4Click(); };
+  Button5->OnClick = [this] { Button5Click(); };
+  Timer1->OnTimer = [this] { Timer1Timer(); };
 }
 
-// The picture left of the tree, under Label1 while it shows.
+// The picture left of the tree, under Label1 while it shows; under the picture the shortest route's
+// line, the playback's buttons, and the steps beside the legs.
 void TForm2::FormResize() {
   const int width = ClientWidth();
   const int height = std::max(0, ClientHeight() - 2 * kMargin);
   const int picture_width = std::max(0, width - kTreeWidth - 3 * kMargin);
   const int line = part_drawn_ ? kLineHeight + kMargin / 2 : 0;
+  const int picture_height = std::max(0, height - line - kBandHeight - kMargin);
   Label1->SetBounds(kMargin, kMargin, picture_width, part_drawn_ ? kLineHeight : 0);
-  PaintBox1->SetBounds(kMargin, kMargin + line, picture_width, std::max(0, height - line));
+  PaintBox1->SetBounds(kMargin, kMargin + line, picture_width, picture_height);
   TreeView1->SetBounds(std::max(kMargin, width - kTreeWidth - kMargin), kMargin, kTreeWidth,
                        height);
+
+  int top = kMargin + line + picture_height + kMargin;
+  Label4->SetBounds(kMargin, top, picture_width, kLineHeight);
+  top += kLineHeight + kMargin / 2;
+  const int steps_width = picture_width * 3 / 5;
+  const int legs_left = kMargin + steps_width + kMargin;
+  const int label_top = top + (kButtonHeight - kLineHeight) / 2;
+  Label2->SetBounds(kMargin, label_top, 64, kLineHeight);
+  int left = kMargin + 72;
+  for (TButton* button : {Button1, Button2, Button3, Button4, Button5}) {
+    const int button_width = button == Button1 || button == Button2 ? 70 : 56;
+    button->SetBounds(left, top, button_width, kButtonHeight);
+    left += button_width + kMargin / 2;
+  }
+  Label3->SetBounds(left + kMargin / 2, label_top, 80, kLineHeight);
+  Label5->SetBounds(legs_left, label_top, 80, kLineHeight);
+  top += kButtonHeight + kMargin / 2;
+  ListBox1->SetBounds(kMargin, top, steps_width, kListHeight);
+  ListBox2->SetBounds(legs_left, top, std::max(0, picture_width - steps_width - kMargin),
+                      kListHeight);
 }
 
 // Zooming works wherever the focus is in the window. + is Shift and = on most keyboards: Ctrl and
@@ -96,6 +189,11 @@ void TForm2::PaintBox1MouseWheel(TShiftState shift, int wheel_delta, TPointF mou
 
 void TForm2::PaintBox1KeyDown(TKey& key, TShiftState shift) {
   if (!shift.Empty()) return;
+  if (key == vkSpace) {
+    Button3Click();
+    key = 0;
+    return;
+  }
   MapViewport view = Viewport();
   switch (key) {
     case vkLeft:
@@ -137,6 +235,101 @@ void TForm2::PaintBox1Resize() {
 
 void TForm2::TreeView1Change() { ShowSelected(); }
 
+void TForm2::ListBox1Change() { ShowStep(); }
+
+// Space plays and pauses where the focus is on the steps; Home and End go to the first and the
+// last step, as the list has them.
+void TForm2::ListBox1KeyDown(TKey& key, TShiftState shift) {
+  if (key != vkSpace || !shift.Empty()) return;
+  Button3Click();
+  key = 0;
+}
+
+void TForm2::Button1Click() { GoToStep(ListBox1->ItemIndex() - 1); }
+
+void TForm2::Button2Click() { GoToStep(ListBox1->ItemIndex() + 1); }
+
+// Played from the first step when no step is selected or the last one is.
+void TForm2::Button3Click() {
+  if (Timer1->Enabled()) {
+    Pause();
+    return;
+  }
+  if (ListBox1->Count() == 0) return;
+  const int step = ListBox1->ItemIndex();
+  if (step == TListBox::kNoItem || step + 1 >= ListBox1->Count()) GoToStep(0);
+  Button3->SetCaption("暫停");
+  Timer1->SetInterval(PaceMilliseconds());
+  Timer1->SetEnabled(true);
+}
+
+void TForm2::Button4Click() {
+  if (pace_ > 0) --pace_;
+  ShowPace();
+}
+
+void TForm2::Button5Click() {
+  if (pace_ + 1 < std::size(kPaces)) ++pace_;
+  ShowPace();
+}
+
+// Each step played is told, wherever the focus is: playing leaves the focus where it was. A window
+// closed while playing stops.
+void TForm2::Timer1Timer() {
+  const int next = ListBox1->ItemIndex() + 1;
+  if (next >= ListBox1->Count() || !Visible()) {
+    Pause();
+    return;
+  }
+  GoToStep(next);
+  Announce(ListBox1->OnData(next));
+  if (next + 1 >= ListBox1->Count()) Pause();
+}
+
+int TForm2::PaceMilliseconds() const { return kPaces[pace_]; }
+
+void TForm2::Pause() {
+  Timer1->SetEnabled(false);
+  Button3->SetCaption("播放");
+}
+
+void TForm2::ShowPace() {
+  Label3->SetCaption(PaceText(PaceMilliseconds()));
+  if (Timer1->Enabled()) Timer1->SetInterval(PaceMilliseconds());
+}
+
+void TForm2::GoToStep(int step) {
+  if (step < 0 || step >= ListBox1->Count()) return;
+  ListBox1->SetItemIndex(step);
+  ShowStep();
+}
+
+// The moment after the selected step, with the shortest route; with no step, the shortest route
+// beside the route shown. The picture keeps the road the search stands on in view.
+void TForm2::ShowStep() {
+  const int step = ListBox1->ItemIndex();
+  const ShortestRoute* shortest = shortest_ ? &*shortest_ : nullptr;
+  AnsiString description = MapDescription(*network_, layout_, route_);
+  if (step == TListBox::kNoItem) {
+    search_marks_ = SearchMarksOf(layout_, nullptr, shortest);
+  } else {
+    const SearchMoment moment = MomentAt(*route_.record, static_cast<std::size_t>(step));
+    search_marks_ = SearchMarksOf(layout_, &moment, shortest);
+    const AnsiString sentence = ListBox1->OnData(step);
+    description += "；第 " + IntToStr(step + 1) + " 步，共 " + IntToStr(ListBox1->Count()) +
+                   " 步：" + sentence.substr(sentence.find(". ") + 2);
+    if (search_marks_.current != MapLayout::kNoRoad) {
+      const MapRect& road = layout_.roads[search_marks_.current].box;
+      if (!Contains(Viewport().Visible(), road)) {
+        fitting_ = false;
+        ShowView(Clamped(CentredOn(Viewport(), CentreOf(road))));
+      }
+    }
+  }
+  PaintBox1->SetAccessibleDescription(description);
+  PaintBox1->Invalidate();
+}
+
 // Enter on a connection goes to the road it leads to, where the picture draws it.
 void TForm2::TreeView1KeyDown(TKey& key, TShiftState shift) {
   if (key != vkReturn || !shift.Empty()) return;
@@ -173,7 +366,6 @@ void TForm2::ShowNetwork(const Network& network, const ShownRoute& route) {
   TreeView1->Clear();
   layout_ = LayoutNetworkMap(network, route.ForMap(), MetricsOf(PaintBox1->Canvas()));
   index_ = MapIndex(layout_);
-  search_marks_ = {};
   FillTree();
   TreeView1->EndUpdate();
   mark_ = {};
@@ -186,7 +378,7 @@ void TForm2::ShowNetwork(const Network& network, const ShownRoute& route) {
     mark_ = {entries_[item].road, entries_[item].connection};
   }
 
-  PaintBox1->SetAccessibleDescription(MapDescription(network, layout_, route));
+  ShowSearch(network, route);
   const AnsiString part = PartDrawnText(network, layout_);
   Label1->SetCaption(part);
   if (part_drawn_ != !part.empty()) {
@@ -198,6 +390,26 @@ void TForm2::ShowNetwork(const Network& network, const ShownRoute& route) {
   } else {
     ShowView(Clamped(Viewport()));
   }
+  ShowStep();
+}
+
+// The steps of the route's search, kept at the step shown while the search is the same one, the
+// shortest route over the network as it is now, and the route's legs.
+void TForm2::ShowSearch(const Network& network, const ShownRoute& route) {
+  const bool same_search = route.record != nullptr && route.record == route_.record;
+  network_ = &network;
+  route_ = route;
+  if (!same_search) Pause();
+  const int step = same_search ? ListBox1->ItemIndex() : TListBox::kNoItem;
+  ListBox1->SetCount(route.record != nullptr ? static_cast<int>(route.record->size()) : 0);
+  ListBox1->SetItemIndex(step);
+  ListBox1->Refresh();
+  ListBox2->SetCount(static_cast<int>(route.legs.size()));
+  ListBox2->Refresh();
+  shortest_ = route.start != nullptr
+                  ? FindShortestRoute(network, *route.start, LastRoad(route).name)
+                  : std::nullopt;
+  Label4->SetCaption(route.start != nullptr ? ShortestRouteText(shortest_, route.total, true) : "");
 }
 
 void TForm2::ShowSearchMarks(MapSearchMarks marks) {

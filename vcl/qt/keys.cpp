@@ -12,6 +12,8 @@ TKey VirtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return vkReturn;
+    case Qt::Key_Space:
+      return vkSpace;
     case Qt::Key_PageUp:
       return vkPrior;
     case Qt::Key_PageDown:
