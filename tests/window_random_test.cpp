@@ -56,10 +56,15 @@ const char* const kDistanceTexts[] = {
 class RandomSession {
  public:
   explicit RandomSession(unsigned seed)
-      : random_(seed), form_(MakeForm<TForm1>()), with_long_names_(seed % 10 == 0) {
+      : random_(seed),
+        form_(MakeForm<TForm1>()),
+        with_long_names_(seed % 10 == 0),
+        with_map_(seed % 3 == 0 && !with_long_names_) {
     Application->OnException = [this](const Exception& error) {
       shown_.push_back(error.Message());
     };
+    // The road network's window open, so that every search is recorded and played back.
+    if (with_map_) Press(*form_->Button4);
   }
   ~RandomSession() { Application->OnException = nullptr; }
 
@@ -185,6 +190,28 @@ class RandomSession {
     EXPECT_TRUE(total != lengths.end()) << "the total is no sum of the route";
     memo_ = RouteText(route);
     total_ = std::to_string(total != lengths.end() ? *total : *lengths.begin());
+    if (with_map_) CheckPlayback(route);
+  }
+
+  // The search's last step and the route's legs in the road network's window say the route and
+  // the total the main window shows.
+  void CheckPlayback(const std::vector<AnsiString>& route) {
+    const TForm2& map = *form_->Form2;
+    const TListBox& steps = *map.ListBox1;
+    ASSERT_GT(steps.Count(), 0) << "no steps for the route shown";
+    const AnsiString end = "到達" + route.back() + "，總距離 " + total_;
+    const AnsiString last = steps.OnData(steps.Count() - 1);
+    EXPECT_TRUE(last.size() >= end.size() && last.ends_with(end)) << last;
+    const TListBox& legs = *map.ListBox2;
+    ASSERT_EQ(legs.Count(), static_cast<int>(route.size()) - 1);
+    for (int i = 0; i < legs.Count(); ++i) {
+      const AnsiString leg = legs.OnData(i);
+      EXPECT_TRUE(leg.starts_with(route[i] + " → " + route[i + 1] + " ")) << leg;
+    }
+    if (legs.Count() > 0) {
+      const AnsiString leg = legs.OnData(legs.Count() - 1);
+      EXPECT_NE(leg.find("(累計 " + total_ + ")"), AnsiString::npos) << leg;
+    }
   }
 
   void Clear() {
@@ -270,6 +297,7 @@ class RandomSession {
   std::mt19937 random_;
   std::unique_ptr<TForm1> form_;
   const bool with_long_names_;
+  const bool with_map_;
   const std::vector<AnsiString> odd_names_ = OddNames();
   const std::vector<AnsiString> long_names_ = LongNames();
   std::vector<AnsiString> shown_;
