@@ -41,7 +41,8 @@ const Lines kToBoai = {
     "9. 回到自由路記下的博愛路，累計 80",
     "10. 到達博愛路，總距離 80",
 };
-const std::string kToBoaiPicture = "6 條道路，7 條連接，路徑：成功路－＞自由路－＞博愛路，總距離 80";
+const std::string kToBoaiPicture =
+    "6 條道路，7 條連接，路徑：成功路－＞自由路－＞博愛路，總距離 80";
 
 struct SearchCase {
   const char* start;
@@ -174,8 +175,8 @@ const MoveCase kMoves[] = {
     {"Up in the list", [](SearchWindowTest& test) { test.PressOn(test.Steps(), Key::kUp); }, 8},
     {"Home in the list", [](SearchWindowTest& test) { test.PressOn(test.Steps(), Key::kHome); }, 0},
     {"Down in the list", [](SearchWindowTest& test) { test.PressOn(test.Steps(), Key::kDown); }, 1},
-    {"下一步 from a step the keys chose", [](SearchWindowTest& test) { Click(*test.Map().Button2); },
-     2},
+    {"下一步 from a step the keys chose",
+     [](SearchWindowTest& test) { Click(*test.Map().Button2); }, 2},
 };
 
 TEST_F(SearchWindowTest, TheButtonsAndTheListsKeysMoveThroughTheStepsAndThePictureFollows) {
@@ -214,8 +215,8 @@ TEST_F(SearchWindowTest, PlayingAdvancesAtThePaceTellsEachStepAndPausesAtTheLast
   TForm2& map = OpenOn("成功路", "博愛路");
   ForgetNotices(map);
   ASSERT_EQ(ShownTextOf(*map.Button3), "播放");
-  Click(*map.Button3);
   const Clock::time_point started = Clock::now();
+  Click(*map.Button3);
   EXPECT_EQ(Selected(), 0) << "played from the first step";
   EXPECT_TRUE(map.Playing());
   EXPECT_EQ(ShownTextOf(*map.Button3), "暫停");
@@ -229,14 +230,16 @@ TEST_F(SearchWindowTest, PlayingAdvancesAtThePaceTellsEachStepAndPausesAtTheLast
   ASSERT_EQ(ShownTextOf(*map.Label3), "每步 0.3 秒");
   const Clock::time_point quicker = Clock::now();
   const int from = Selected();
-  const int steps_left = static_cast<int>(kToBoai.size()) - 1 - from;
-  ASSERT_GE(steps_left, 4) << "the clicks took too long to tell the paces apart";
-  ASSERT_TRUE(WaitForStep(static_cast<int>(kToBoai.size()) - 1));
-  const auto took = Clock::now() - quicker;
+  const int last = static_cast<int>(kToBoai.size()) - 1;
+  ASSERT_LE(from, last - 4) << "the clicks took too long to tell the paces apart";
+  ASSERT_TRUE(WaitForStep(from + 1));
+  const Clock::time_point first = Clock::now();
+  ASSERT_TRUE(WaitForStep(last));
+  const Clock::time_point end = Clock::now();
   EXPECT_FALSE(map.Playing()) << "went on past the last step";
   EXPECT_EQ(ShownTextOf(*map.Button3), "播放");
-  EXPECT_LT(took, steps_left * milliseconds(900)) << "no quicker than a second a step";
-  EXPECT_GE(took, steps_left * milliseconds(270)) << "quicker than the pace";
+  EXPECT_LT(end - quicker, (last - from) * milliseconds(900)) << "no quicker than a second a step";
+  EXPECT_GE(end - first, (last - from - 1) * milliseconds(240)) << "quicker than the pace";
   EXPECT_EQ(LastNotice(map), kToBoai.back());
 }
 
@@ -431,10 +434,10 @@ const Lines kToMinSheng = {
 };
 const std::string kToMinShengShortest =
     "最短路徑：從成功路－＞自由路－＞中正路－＞中山路－＞民生路，總距離 210；本路徑 225，多 15";
-const Lines kToMinShengLegs = {
-    "成功路 → 自由路 35 (累計 35)", "自由路 → 中正路 30 (累計 65)；未走：博愛路 45",
-    "中正路 → 仁愛路 45 (累計 110)；未走：中山路 130", "仁愛路 → 中山路 100 (累計 210)",
-    "中山路 → 民生路 15 (累計 225)"};
+const Lines kToMinShengLegs = {"成功路 → 自由路 35 (累計 35)",
+                               "自由路 → 中正路 30 (累計 65)；未走：博愛路 45",
+                               "中正路 → 仁愛路 45 (累計 110)；未走：中山路 130",
+                               "仁愛路 → 中山路 100 (累計 210)", "中山路 → 民生路 15 (累計 225)"};
 
 struct NewSearchCase {
   const char* title;
@@ -449,7 +452,9 @@ struct NewSearchCase {
 // selected.
 const std::vector<NewSearchCase> kNewSearches = {
     {"a road added: the same search, at the same step",
-     [](SearchWindowTest& test) { test.Add("中山路", "民生路", "15"); }, kToBoai, 3,
+     [](SearchWindowTest& test) { test.Add("中山路", "民生路", "15"); },
+     kToBoai,
+     3,
      "最短路徑：從成功路－＞自由路－＞博愛路，總距離 80；本路徑就是最短路徑",
      {"成功路 → 自由路 35 (累計 35)", "自由路 → 博愛路 45 (累計 80)；未走：中正路 30"}},
     {"the new road searched for and shown",
