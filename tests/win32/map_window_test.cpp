@@ -110,14 +110,18 @@ TEST_F(MapWindowWin32Test, TheTreeIsTheNativeTreeViewHoldingEachItemAtItsLevel) 
   EXPECT_EQ(lines.size(), 13u);
 }
 
-// The picture and the tree take Tab in turn, with Shift+Tab back.
-TEST_F(MapWindowWin32Test, TabGoesBetweenThePictureAndTheTree) {
+// Tab goes from the picture through the playback's list and buttons and the legs to the tree, and
+// round to the picture again, with Shift+Tab back.
+TEST_F(MapWindowWin32Test, TabGoesFromThePictureThroughThePlaybackToTheTree) {
   TForm2& map = OpenMap();
   EXPECT_EQ(FocusedName(map), "PaintBox1") << "the first of the window's tab order";
   const struct {
     unsigned modifiers;
     const char* to;
-  } presses[] = {{kNoModifier, "TreeView1"}, {kNoModifier, "PaintBox1"}, {kShift, "TreeView1"}};
+  } presses[] = {{kNoModifier, "ListBox1"}, {kNoModifier, "Button1"},   {kNoModifier, "Button2"},
+                 {kNoModifier, "Button3"},  {kNoModifier, "Button4"},   {kNoModifier, "Button5"},
+                 {kNoModifier, "ListBox2"}, {kNoModifier, "TreeView1"}, {kNoModifier, "PaintBox1"},
+                 {kShift, "TreeView1"},     {kShift, "ListBox2"}};
   for (const auto& press : presses) {
     PressKey(Key::kTab, press.modifiers);
     EXPECT_EQ(FocusedName(map), press.to);
@@ -159,7 +163,7 @@ TEST_F(MapWindowWin32Test, TheProgramsSelectionRaisesNoChangeAndTheUsersDoes) {
 TEST_F(MapWindowWin32Test, TheFocusArrivingOnTheTreeSelectsItsFirstRoad) {
   TForm2& map = OpenMap();
   CountChanges(*map.TreeView1);
-  PressKey(Key::kTab);
+  PressKey(Key::kTab, kShift);  // from the picture, back to the last of the tab order
   ASSERT_EQ(FocusedName(map), "TreeView1");
   EXPECT_EQ(selected_on_change, std::vector<int>{0});
 }
@@ -187,6 +191,10 @@ TEST_F(MapWindowWin32Test, ClosingHidesTheWindowAndTheButtonBringsItBackToTheFro
   }
 }
 
+// Under the picture, the line of the shortest route, the playback's buttons and the two lists, and
+// the margins between them.
+constexpr int kUnderThePicture = 20 + 4 + 26 + 4 + 150 + 8;
+
 TEST_F(MapWindowWin32Test, TheControlsFollowTheWindowsSize) {
   TForm2& map = OpenMap();
   for (const auto& [width, height] : {std::pair(700, 400), std::pair(1200, 640)}) {
@@ -201,7 +209,8 @@ TEST_F(MapWindowWin32Test, TheControlsFollowTheWindowsSize) {
     EXPECT_EQ(map.ClientWidth(), client_width);
     EXPECT_EQ(map.ClientHeight(), client_height);
     EXPECT_EQ(BoundsOf(*map.TreeView1), (Bounds{client_width - 268, 8, 260, client_height - 16}));
-    EXPECT_EQ(BoundsOf(*map.PaintBox1), (Bounds{8, 8, client_width - 284, client_height - 16}));
+    EXPECT_EQ(BoundsOf(*map.PaintBox1),
+              (Bounds{8, 8, client_width - 284, client_height - 16 - kUnderThePicture}));
   }
 }
 
@@ -219,7 +228,7 @@ TEST_F(MapWindowWin32Test, ScalesAnewAsTheDpiChanges) {
   EXPECT_EQ(window.right - window.left, suggested.right);
   const int width = map.ClientWidth();
   const int height = map.ClientHeight();
-  EXPECT_EQ(BoundsOf(*map.PaintBox1), (Bounds{8, 8, width - 284, height - 16}));
+  EXPECT_EQ(BoundsOf(*map.PaintBox1), (Bounds{8, 8, width - 284, height - 16 - kUnderThePicture}));
   EXPECT_EQ(BoundsOf(*map.TreeView1), (Bounds{width - 268, 8, 260, height - 16}));
   LOGFONTW font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(WindowOf(*map.TreeView1), WM_GETFONT, 0, 0)),
