@@ -9,53 +9,13 @@
 #include <vector>
 
 #include "map_legend.h"
+#include "map_marks_probes.h"
 #include "map_painter.h"
 #include "map_picture.h"
 #include "map_window_fixture.h"
 #include "recording_canvas.h"
 
 namespace {
-
-bool LooksLikeTheRoute(const Rgb& colour) {
-  return colour.red - colour.green > 100 && colour.red - colour.blue > 100;
-}
-bool LooksLikeTheCurrentOutline(const Rgb& colour) {
-  return std::max({colour.red, colour.green, colour.blue}) < 70;
-}
-bool LooksLikeABranch(const Rgb& colour) {
-  return colour.red - colour.blue > 130 && colour.red - colour.green > 50 && colour.green > 60;
-}
-bool LooksLikeTheShortest(const Rgb& colour) {
-  return colour.green - colour.red > 70 && colour.blue - colour.red > 70;
-}
-bool LooksBlank(const Rgb& colour) {
-  return std::min({colour.red, colour.green, colour.blue}) > 225;
-}
-// Grey, darker than a road's white, lighter than any line.
-bool LooksPassed(const Rgb& colour) {
-  const int least = std::min({colour.red, colour.green, colour.blue});
-  const int most = std::max({colour.red, colour.green, colour.blue});
-  return most - least < 12 && least > 170 && most < 230;
-}
-
-std::size_t RoadOf(const MapLayout& layout, const std::string& name) {
-  for (std::size_t r = 0; r < layout.roads.size(); ++r) {
-    if (layout.roads[r].road->name == name) return r;
-  }
-  ADD_FAILURE() << name << " is not drawn";
-  return 0;
-}
-
-// A road's connection through its first (1) or second (2) slot.
-std::size_t ConnectionOf(const MapLayout& layout, const std::string& name, int slot) {
-  const MapRoad& road = layout.roads[RoadOf(layout, name)];
-  for (std::size_t c = road.first_connection; c < road.first_connection + road.connection_count;
-       ++c) {
-    if (layout.connections[c].slot == (slot == 1 ? Slot::kFirst : Slot::kSecond)) return c;
-  }
-  ADD_FAILURE() << name << "'s connection " << slot << " is not drawn";
-  return 0;
-}
 
 // The search from 成功路 to 中山路 standing on 仁愛路, by 自由路's second connection and 中正路's
 // first, their first and second waiting; and the shortest route, by 中正路's second.
@@ -77,8 +37,6 @@ MapSearchMarks OnRenAi(const MapLayout& layout, bool with_shortest) {
   }
   return marks;
 }
-
-MapPoint Middle(const MapRect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
 class MapMarksPictureTest : public MapWindowFixture {
  protected:
@@ -146,18 +104,7 @@ TEST_F(MapMarksPictureTest, FillsThePassedRoadsAndDrawsTheMomentsRouteInsteadOfT
                         Leg{"仁愛路", 1, false}, Leg{"博愛路", 1, false}}) {
     SCOPED_TRACE(std::string(leg.road) + " " + std::to_string(leg.slot));
     const MapConnection& connection = layout.connections[ConnectionOf(layout, leg.road, leg.slot)];
-    // The middle of its longest stretch.
-    std::size_t longest = 1;
-    for (std::size_t p = 1; p < connection.curve.size(); ++p) {
-      const auto length = [&](std::size_t q) {
-        return std::hypot(connection.curve[q].x - connection.curve[q - 1].x,
-                          connection.curve[q].y - connection.curve[q - 1].y);
-      };
-      if (length(p) > length(longest)) longest = p;
-    }
-    const MapPoint a = view.ToClient(connection.curve[longest - 1]);
-    const MapPoint b = view.ToClient(connection.curve[longest]);
-    const Rgb pixel = picture->At({(a.x + b.x) / 2, (a.y + b.y) / 2});
+    const Rgb pixel = picture->At(view.ToClient(MiddleOfLongestStretch(connection)));
     EXPECT_EQ(LooksLikeTheRoute(pixel), leg.route) << pixel.Describe();
   }
   // The route shown before ended at 博愛路, which it filled.

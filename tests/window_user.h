@@ -15,6 +15,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "canvas.h"
+#include "list_box.h"
 #include "window_actions.h"
 
 // Shows the form and waits until it is on the screen.
@@ -102,6 +103,12 @@ void FocusByTab(TControl& control, bool backward = false);
 
 bool ListIsOpen(const TComboBox& box);
 
+// The list's rows as it shows them, first to last.
+std::vector<AnsiString> RowsOf(const TListBox& list);
+
+// The row the list shows selected, -1 while it shows none.
+int SelectedRowOf(const TListBox& list);
+
 // What the control shows the user: a field's or a box's text, a memo's text, a caption.
 AnsiString ShownTextOf(const TControl& control);
 
@@ -139,6 +146,9 @@ bool FontHasGlyphsFor(const TControl& control, const AnsiString& text);
 bool IsEnabled(const TControl& control);
 bool IsReadOnly(const TEdit& field);
 bool TakesFocus(const TControl& control);
+
+// What a screen reader reads as the control's description.
+std::string DescriptionOf(const TControl& control);
 
 // What a screen reader was last told away from the focus: the form's notice, "" when the form
 // said nothing since ForgetNotices.

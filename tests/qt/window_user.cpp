@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 QComboBox* ComboOf(const TComboBox& box) { return static_cast<QComboBox*>(WidgetOf(box)); }
+
+QListView* ListViewOf(const TListBox& list) { return static_cast<QListView*>(WidgetOf(list)); }
 
 Qt::Key QtKey(Key key) {
   switch (key) {
@@ -206,6 +209,21 @@ void FocusByTab(TControl& control, bool backward) {
 
 bool ListIsOpen(const TComboBox& box) { return ComboOf(box)->view()->window()->isVisible(); }
 
+// As the view draws each row: from its model's text.
+std::vector<AnsiString> RowsOf(const TListBox& list) {
+  const QAbstractItemModel* model = ListViewOf(list)->model();
+  std::vector<AnsiString> rows;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    rows.push_back(FromQString(model->index(row, 0).data(Qt::DisplayRole).toString()));
+  }
+  return rows;
+}
+
+int SelectedRowOf(const TListBox& list) {
+  const QModelIndexList selected = ListViewOf(list)->selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.front().row();
+}
+
 AnsiString ShownTextOf(const TControl& control) {
   QWidget* widget = WidgetOf(control);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQString(edit->text());
@@ -259,6 +277,12 @@ bool IsReadOnly(const TEdit& field) {
 }
 
 bool TakesFocus(const TControl& control) { return WidgetOf(control)->focusPolicy() != Qt::NoFocus; }
+
+std::string DescriptionOf(const TControl& control) {
+  return QAccessible::queryAccessibleInterface(WidgetOf(control))
+      ->text(QAccessible::Description)
+      .toStdString();
+}
 
 std::size_t BytesInUse() {
   QApplication::processEvents();  // let Qt free what it deletes later

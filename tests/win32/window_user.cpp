@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+#include <oleacc.h>
 #include <oleauto.h>
 #include <uiautomationclient.h>
 
@@ -435,6 +437,27 @@ bool ListIsOpen(const TComboBox& box) {
   return SendMessageW(WindowOf(box), CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
 
+// As the list view draws each row: the text it asks the program for.
+std::vector<AnsiString> RowsOf(const TListBox& list) {
+  HWND window = WindowOf(list);
+  const auto count = static_cast<int>(SendMessageW(window, LVM_GETITEMCOUNT, 0, 0));
+  std::vector<AnsiString> rows;
+  std::wstring text(1024, L'\0');
+  for (int row = 0; row < count; ++row) {
+    LVITEMW item{};
+    item.pszText = text.data();
+    item.cchTextMax = static_cast<int>(text.size());
+    const auto length = static_cast<std::size_t>(
+        SendMessageW(window, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item)));
+    rows.push_back(Utf8(std::wstring(item.pszText, length)));
+  }
+  return rows;
+}
+
+int SelectedRowOf(const TListBox& list) {
+  return static_cast<int>(SendMessageW(WindowOf(list), LVM_GETNEXTITEM, -1, LVNI_SELECTED));
+}
+
 AnsiString ShownTextOf(const TControl& control) {
   if (const auto* memo = dynamic_cast<const TMemo*>(&control)) return memo->Text();
   return TextOf(WindowOf(control));
@@ -521,6 +544,26 @@ bool IsReadOnly(const TEdit& field) {
 // The dialog manager passes over a static control: it takes no focus.
 bool TakesFocus(const TControl& control) {
   return !(SendMessageW(WindowOf(control), WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
+}
+
+// Through MSAA, as a screen reader in another process gets it from the control's window;
+// "(failed)" when the window gives none.
+std::string DescriptionOf(const TControl& control) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(WindowOf(control), static_cast<DWORD>(OBJID_CLIENT),
+                                        __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&object)))) {
+    return "(failed)";
+  }
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  const bool got = object->get_accDescription(self, &text) == S_OK && text != nullptr;
+  object->Release();
+  const std::string description = got ? Utf8(WideOf(text)) : "(failed)";
+  SysFreeString(text);
+  return description;
 }
 
 const std::vector<RaisedNotice>& RaisedNotices() { return Raised(); }
