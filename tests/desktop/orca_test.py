@@ -24,14 +24,14 @@ SAID_BY_VERSION = {
     43: {
         "listening": "ORCA: Starting ATSPI registry.",
         "BackSpace over 中山路 selected": "Selection deleted",
-        "Tab into the tree": ["道路與連接 tree", "成功路，1 條連接，在路徑上，起點 collapsed"],
+        "Shift+Tab into the tree": ["道路與連接 tree", "成功路，1 條連接，在路徑上，起點 collapsed"],
     },
     48: {
         "listening": "ORCA: Starting Atspi main event loop",
         "BackSpace over 中山路 selected": "中山路",  # the text it deleted
         # It names no tree it enters as the item's ancestor; it says "道路與連接 tree" only when it
         # gets to the tree's own focus before the program moves it on to the item.
-        "Tab into the tree": ["成功路，1 條連接，在路徑上，起點 collapsed"],
+        "Shift+Tab into the tree": ["成功路，1 條連接，在路徑上，起點 collapsed"],
     },
 }
 if ORCA_MAJOR not in SAID_BY_VERSION:
@@ -257,9 +257,9 @@ def main():
         mark = window.press("F2", "路網圖 image", "the picture after F2")
         orca.wait_for("7 條道路，8 條連接，路徑：成功路－＞自由路－＞博愛路，總距離 80", mark,
                       "the picture's description")
-        # Its tree: a road an item, its connections under it; Enter on a connection goes to the road
-        # it leads to.
-        window.press("Tab", SAID["Tab into the tree"], "the tree's first road")
+        # Its tree, last in the window's tab order: a road an item, its connections under it; Enter
+        # on a connection goes to the road it leads to.
+        window.press("shift+Tab", SAID["Shift+Tab into the tree"], "the tree's first road")
         window.press("Down", "自由路，2 條連接，在路徑上 collapsed")
         map_frame = window.other_frame("路網圖")
         session.key("Right")
