@@ -326,8 +326,8 @@ def main():
         steps = session.find(map_frame, role="list", name="搜尋過程")
         place = SAID["a step's place"]
         for key, step in [("Down", 1), ("Down", 2), ("Down", 3), ("Up", 2), ("Up", 1)]:
-            window.press(key, [STEPS[step - 1]] + ([place.format(step, len(STEPS))] if place else []),
-                         f"step {step} after {key}")
+            said = [STEPS[step - 1]] + ([place.format(step, len(STEPS))] if place else [])
+            window.press(key, said, f"step {step} after {key}")
 
         # Space plays on from the step selected: each step after it is selected, read as the row,
         # and told as a notice, the focus staying on the list; the playing stops after the last.
