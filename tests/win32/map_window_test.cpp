@@ -110,17 +110,23 @@ TEST_F(MapWindowWin32Test, TheTreeIsTheNativeTreeViewHoldingEachItemAtItsLevel) 
   EXPECT_EQ(lines.size(), 13u);
 }
 
-// The picture and the tree take Tab in turn, with Shift+Tab back.
-TEST_F(MapWindowWin32Test, TabGoesBetweenThePictureAndTheTree) {
+// From the picture, first of the window's tab order, Tab goes by the dialog manager to the steps,
+// the playback's buttons, the legs, the tree and round to the picture; Shift+Tab the other way.
+TEST_F(MapWindowWin32Test, TabGoesFromThePictureToTheStepsTheButtonsTheLegsAndTheTree) {
   TForm2& map = OpenMap();
   EXPECT_EQ(FocusedName(map), "PaintBox1") << "the first of the window's tab order";
-  const struct {
-    unsigned modifiers;
-    const char* to;
-  } presses[] = {{kNoModifier, "TreeView1"}, {kNoModifier, "PaintBox1"}, {kShift, "TreeView1"}};
-  for (const auto& press : presses) {
-    PressKey(Key::kTab, press.modifiers);
-    EXPECT_EQ(FocusedName(map), press.to);
+  const std::vector<std::string> forward = {"ListBox1", "Button1",   "Button2",
+                                            "Button3",  "Button4",   "Button5",
+                                            "ListBox2", "TreeView1", "PaintBox1"};
+  std::vector<std::string> backward(forward.rbegin() + 1, forward.rend());
+  backward.push_back("PaintBox1");
+  for (const auto& [modifiers, order] :
+       {std::pair{kNoModifier, forward}, std::pair{kShift, backward}}) {
+    SCOPED_TRACE(modifiers == kShift ? "Shift+Tab" : "Tab");
+    for (const std::string& to : order) {
+      PressKey(Key::kTab, modifiers);
+      EXPECT_EQ(FocusedName(map), to);
+    }
   }
 }
 
@@ -159,7 +165,7 @@ TEST_F(MapWindowWin32Test, TheProgramsSelectionRaisesNoChangeAndTheUsersDoes) {
 TEST_F(MapWindowWin32Test, TheFocusArrivingOnTheTreeSelectsItsFirstRoad) {
   TForm2& map = OpenMap();
   CountChanges(*map.TreeView1);
-  PressKey(Key::kTab);
+  PressKey(Key::kTab, kShift);
   ASSERT_EQ(FocusedName(map), "TreeView1");
   EXPECT_EQ(selected_on_change, std::vector<int>{0});
 }
