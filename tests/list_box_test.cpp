@@ -106,6 +106,28 @@ TEST_F(ListBoxTest, TheUsersSelectionRaisesOnChangeAndTheProgramsDoesNot) {
   }
 }
 
+struct FirstKey {
+  Key key;
+  int selected;  // ItemIndex after it
+};
+
+// On a list of 20 rows with the focus and no row selected, as on a native list.
+const FirstKey kFirstKeys[] = {{Key::kDown, 0}, {Key::kHome, 0}, {Key::kEnd, 19}};
+
+TEST_F(ListBoxTest, TheFirstKeyOnAListWithNoRowSelectedGoesWhereItSays) {
+  List().SetCount(20);
+  ShowWithFocus();
+  for (const FirstKey& first : kFirstKeys) {
+    SCOPED_TRACE(first.selected);
+    List().SetItemIndex(TListBox::kNoItem);
+    changes.clear();
+    PressKey(first.key);
+    ProcessEvents();
+    EXPECT_EQ(List().ItemIndex(), first.selected);
+    EXPECT_EQ(changes, std::vector<int>{first.selected});
+  }
+}
+
 struct SelectRow {
   int row;
   int selected;  // ItemIndex after SetItemIndex(row)

@@ -249,7 +249,8 @@ void TForm2::Button1Click() { GoToStep(ListBox1->ItemIndex() - 1); }
 
 void TForm2::Button2Click() { GoToStep(ListBox1->ItemIndex() + 1); }
 
-// Played from the first step when no step is selected or the last one is.
+// Played from the first step when no step is selected or the last one is, the first told as the
+// steps played after it are.
 void TForm2::Button3Click() {
   if (Timer1->Enabled()) {
     Pause();
@@ -257,7 +258,10 @@ void TForm2::Button3Click() {
   }
   if (ListBox1->Count() == 0) return;
   const int step = ListBox1->ItemIndex();
-  if (step == TListBox::kNoItem || step + 1 >= ListBox1->Count()) GoToStep(0);
+  if (step == TListBox::kNoItem || step + 1 >= ListBox1->Count()) {
+    GoToStep(0);
+    Announce(ListBox1->OnData(0));
+  }
   Button3->SetCaption("暫停");
   Timer1->SetInterval(PaceMilliseconds());
   Timer1->SetEnabled(true);

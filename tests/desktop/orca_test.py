@@ -18,20 +18,46 @@ MODES_GROUP = "模式 panel"
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[.*\])?\s*$")
 ORCA_MAJOR = int(orca_platform.version.split(".")[0])
 REFUSAL = "道路名稱不可空白"
+# The steps of the search from 成功路 to 博愛路, 中山路 connected to Edit2 before it.
+STEPS = [
+    "1. 從成功路出發",
+    "2. 成功路 → 自由路，距離 35，累計 35",
+    "3. 自由路有兩條連接：走較短的中正路 30，記下博愛路（累計 80）",
+    "4. 自由路 → 中正路，距離 30，累計 65",
+    "5. 中正路有兩條連接：走較短的仁愛路 45，記下中山路（累計 195）",
+    "6. 中正路 → 仁愛路，距離 45，累計 110",
+    "7. 仁愛路 → 中山路，距離 100，累計 210",
+    "8. 中山路 → Edit2，距離 15，累計 225",
+    "9. Edit2沒有連接",
+    "10. 回到自由路記下的博愛路，累計 80",
+    "11. 到達博愛路，總距離 80",
+]
 
 # Where Orca's versions differ: what each says (or logs), by its major version.
 SAID_BY_VERSION = {
     43: {
         "listening": "ORCA: Starting ATSPI registry.",
         "BackSpace over 中山路 selected": "Selection deleted",
-        "Tab into the tree": ["道路與連接 tree", "成功路，1 條連接，在路徑上，起點 collapsed"],
+        "Shift+Tab into the tree": ["道路與連接 tree", "成功路，1 條連接，在路徑上，起點 collapsed"],
+        "Tab into the steps": ["搜尋過程", "List with 11 items"],
+        "a step's place": "{} of {}",
+        # A notice is a notification that appears: it names it so.
+        "a step's notice": "notification {}",
     },
     48: {
         "listening": "ORCA: Starting Atspi main event loop",
         "BackSpace over 中山路 selected": "中山路",  # the text it deleted
         # It names no tree it enters as the item's ancestor; it says "道路與連接 tree" only when it
         # gets to the tree's own focus before the program moves it on to the item.
-        "Tab into the tree": ["成功路，1 條連接，在路徑上，起點 collapsed"],
+        "Shift+Tab into the tree": ["成功路，1 條連接，在路徑上，起點 collapsed"],
+        # It reads the row the list is on, none selected yet.
+        "Tab into the steps": ["搜尋過程", "1. 從成功路出發", "not selected"],
+        # It counts a list's rows in view alone, where a row does not give its place (Qt 6.8's do
+        # not): "1 of 8" in a list of 11 rows that shows 8. The place is not checked.
+        "a step's place": None,
+        # Qt 6.8 makes a notice an announcement, which it says as it is, as a second utterance of
+        # the step after the row's own.
+        "a step's notice": "{}",
     },
 }
 if ORCA_MAJOR not in SAID_BY_VERSION:
@@ -158,6 +184,17 @@ class Window:
         node = self.session.focused(self.frame)
         return (node.get_role(), node.get_name()) if node else None
 
+    def row_at_focus(self, rows):
+        """The name of the row the focus is on in a list that has the focus, else None."""
+        states = self.session.atspi().StateType
+        if not rows.get_state_set().contains(states.FOCUSED):
+            return None
+        for i in range(rows.get_child_count()):
+            row = rows.get_child_at_index(i)
+            if row is not None and row.get_state_set().contains(states.FOCUSED):
+                return row.get_name()
+        return None
+
     def other_frame(self, name):
         """A window of the program other than the main one, by its title."""
         app = self.frame.get_parent()
@@ -253,13 +290,20 @@ def main():
         check(sum(REFUSAL in utterance for utterance in said) == 1,
               f"the refusal not said once: Orca said {said}")
 
+        # The road added since the search keeps its steps from being recorded as the road network's
+        # window is made: the search is no longer the latest command. The same destination again
+        # makes it so.
+        window.press_each("Tab", ["路徑", "起點:", "目的地:"])
+        window.press("Up", "自由路")
+        window.press("Down", "博愛路")
+
         # F2 opens the road network's window on its picture, named and described in one line.
         mark = window.press("F2", "路網圖 image", "the picture after F2")
         orca.wait_for("7 條道路，8 條連接，路徑：成功路－＞自由路－＞博愛路，總距離 80", mark,
                       "the picture's description")
-        # Its tree: a road an item, its connections under it; Enter on a connection goes to the road
-        # it leads to.
-        window.press("Tab", SAID["Tab into the tree"], "the tree's first road")
+        # Its tree, last in the window's tab order: a road an item, its connections under it; Enter
+        # on a connection goes to the road it leads to.
+        window.press("shift+Tab", SAID["Shift+Tab into the tree"], "the tree's first road")
         window.press("Down", "自由路，2 條連接，在路徑上 collapsed")
         map_frame = window.other_frame("路網圖")
         session.key("Right")
@@ -274,6 +318,29 @@ def main():
         window.press("Left", "自由路，2 條連接，在路徑上 expanded")
         session.key("Left")
         window.wait_until_open(map_frame, "自由路，2 條連接，在路徑上", False)
+
+        # The search's steps, a list after the picture: each step read with its place as the arrows
+        # select it.
+        window.press("Tab", "路網圖 image", "the picture after the tree")
+        window.press("Tab", SAID["Tab into the steps"], "the steps' list")
+        steps = session.find(map_frame, role="list", name="搜尋過程")
+        place = SAID["a step's place"]
+        for key, step in [("Down", 1), ("Down", 2), ("Down", 3), ("Up", 2), ("Up", 1)]:
+            said = [STEPS[step - 1]] + ([place.format(step, len(STEPS))] if place else [])
+            window.press(key, said, f"step {step} after {key}")
+
+        # Space plays on from the step selected: each step after it is selected, read as the row,
+        # and told as a notice, the focus staying on the list; the playing stops after the last.
+        mark = window.press("space", STEPS[1], "the second step played")
+        session.find(map_frame, role="push button", name="暫停")
+        heard = []
+        for played, step in enumerate(STEPS[1:], start=1):
+            heard += [step, SAID["a step's notice"].format(step)]
+            orca.wait_for_each(heard, mark, f"{step!r} read and told")
+            # The timer may have gone on to the next step as Orca spoke.
+            check(window.row_at_focus(steps) in STEPS[played:],
+                  f"the focus in the steps' list on {window.row_at_focus(steps)!r}, not {step!r}")
+        session.find(map_frame, role="push button", name="播放")
     return 0
 
 

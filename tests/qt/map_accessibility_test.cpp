@@ -1,11 +1,15 @@
 // What a screen reader is given of the road network's window: the picture as an image with a name
-// and a one-line description of what it shows, and the tree as a tree.
+// and a one-line description of what it shows and of the step of the search it marks, the tree as a
+// tree, the steps and the legs as lists in the tab order, and each step played told.
 #include <QAccessible>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "handle_events.h"
 #include "map_window_fixture.h"
 #include "network_fixture.h"
 #include "qt/native.h"
@@ -160,6 +164,152 @@ TEST_F(MapAccessibilityTest, TheTreeIsReadAsATreeOfRoadsAndConnections) {
   ASSERT_EQ(items.size(), 6u);
   EXPECT_FALSE(items[1]->state().expanded);
   EXPECT_TRUE(items[1]->state().focused);
+}
+
+// The steps of the search from 成功路 to 博愛路 on the built-in network.
+const std::vector<std::string> kSteps = {
+    "1. 從成功路出發",
+    "2. 成功路 → 自由路，距離 35，累計 35",
+    "3. 自由路有兩條連接：走較短的中正路 30，記下博愛路（累計 80）",
+    "4. 自由路 → 中正路，距離 30，累計 65",
+    "5. 中正路有兩條連接：走較短的仁愛路 45，記下中山路（累計 195）",
+    "6. 中正路 → 仁愛路，距離 45，累計 110",
+    "7. 仁愛路 → 中山路，距離 100，累計 210",
+    "8. 中山路沒有連接",
+    "9. 回到自由路記下的博愛路，累計 80",
+    "10. 到達博愛路，總距離 80",
+};
+const std::string kToBoai = "6 條道路，7 條連接，路徑：成功路－＞自由路－＞博愛路，總距離 80";
+
+// The road network's window opened after the route from 成功路 to 博愛路 was shown, its search's
+// steps recorded as the window was made.
+class PlaybackAccessibilityTest : public MapAccessibilityTest {
+ protected:
+  TForm2& OpenOnTheSearch() {
+    ShowRoute("成功路", "博愛路");
+    TForm2& map = OpenMap();
+    Activate(map);
+    return map;
+  }
+};
+
+TEST_F(PlaybackAccessibilityTest, TheStepsAndTheLegsAreListsNamedAsTheirLabelsSay) {
+  TForm2& map = OpenOnTheSearch();
+  QAccessibleInterface* steps = AccessibleOf(*map.ListBox1);
+  EXPECT_EQ(steps->role(), QAccessible::List);
+  EXPECT_EQ(NameOf(steps), "搜尋過程");
+  EXPECT_EQ(steps->childCount(), 10);
+  QAccessibleInterface* legs = AccessibleOf(*map.ListBox2);
+  EXPECT_EQ(legs->role(), QAccessible::List);
+  EXPECT_EQ(NameOf(legs), "路徑明細");
+  ASSERT_EQ(legs->childCount(), 2);
+  EXPECT_EQ(NameOf(legs->child(0)), "成功路 → 自由路 35 (累計 35)");
+  EXPECT_EQ(NameOf(legs->child(1)), "自由路 → 博愛路 45 (累計 80)；未走：中正路 30");
+}
+
+struct StepKey {
+  Key key;
+  int row;                  // the step the list is on after it, from 0
+  std::string description;  // the picture's, after the network's own
+};
+
+// Each after the one before.
+const StepKey kStepKeys[] = {
+    {Key::kDown, 0, "；第 1 步，共 10 步：從成功路出發"},
+    {Key::kDown, 1, "；第 2 步，共 10 步：成功路 → 自由路，距離 35，累計 35"},
+    {Key::kEnd, 9, "；第 10 步，共 10 步：到達博愛路，總距離 80"},
+    {Key::kUp, 8, "；第 9 步，共 10 步：回到自由路記下的博愛路，累計 80"},
+    {Key::kHome, 0, "；第 1 步，共 10 步：從成功路出發"},
+};
+
+// What Orca reads of the step the keys select: the row with its text, selected, and its place
+// from its index; the picture's description says the same step. A step selected by the keys is
+// read at the focus and told no more.
+TEST_F(PlaybackAccessibilityTest, TheStepTheKeysSelectIsReadAtTheFocusAndThePictureSaysIt) {
+  TForm2& map = OpenOnTheSearch();
+  QAccessibleInterface* steps = AccessibleOf(*map.ListBox1);
+  QAccessibleInterface* picture = AccessibleOf(*map.PaintBox1);
+  EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), kToBoai) << "no step yet";
+  FocusByTab(*map.ListBox1);
+  ForgetNotices(map);
+  for (const StepKey& step : kStepKeys) {
+    SCOPED_TRACE(step.description);
+    PressKey(step.key);
+    QAccessibleInterface* row = steps->focusChild();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(NameOf(row), kSteps[step.row]);
+    EXPECT_TRUE(row->state().selected);
+    EXPECT_EQ(steps->indexOfChild(row), step.row);
+    EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), kToBoai + step.description);
+  }
+  EXPECT_EQ(LastNotice(map), "");
+}
+
+// From the picture, Tab goes to the steps, the playback's buttons, the legs, the tree and round to
+// the picture; Shift+Tab the other way. Each control is focused as a screen reader reads it.
+TEST_F(PlaybackAccessibilityTest, TabGoesFromThePictureToTheStepsTheButtonsTheLegsAndTheTree) {
+  TForm2& map = OpenOnTheSearch();
+  const std::vector<TControl*> forward = {map.ListBox1, map.Button1,   map.Button2,
+                                          map.Button3,  map.Button4,   map.Button5,
+                                          map.ListBox2, map.TreeView1, map.PaintBox1};
+  std::vector<TControl*> backward(forward.rbegin() + 1, forward.rend());
+  backward.push_back(map.PaintBox1);
+  for (const auto& [modifiers, order] :
+       {std::pair{kNoModifier, forward}, std::pair{kShift, backward}}) {
+    SCOPED_TRACE(modifiers == kShift ? "Shift+Tab" : "Tab");
+    FocusByTab(*map.PaintBox1);
+    for (TControl* next : order) {
+      PressKey(Key::kTab, modifiers);
+      EXPECT_EQ(FocusedName(map), next->Name());
+      EXPECT_TRUE(AccessibleOf(*next)->state().focused) << next->Name();
+    }
+  }
+}
+
+struct PlayFrom {
+  const char* title;
+  std::function<TControl&(TForm2&)> focus;  // where Space is pressed
+  std::vector<Key> keys;                    // pressed there first
+  std::vector<int> told;                    // the steps told, from 0, before Space again
+};
+
+TControl& Steps(TForm2& map) { return *map.ListBox1; }
+TControl& Picture(TForm2& map) { return *map.PaintBox1; }
+
+// Played on from the step selected; from the first, told too, when none is or the last is.
+const PlayFrom kPlayFrom[] = {
+    {"Space on the steps, the eighth selected", Steps, {Key::kEnd, Key::kUp, Key::kUp}, {8, 9}},
+    {"Space on the steps, the last selected", Steps, {Key::kEnd}, {0, 1, 2}},
+    {"Space on the picture, none selected", Picture, {}, {0, 1, 2}},
+};
+
+// Each step played is told as it is selected, the focus staying where it was; the last one, or
+// Space again, ends the playing.
+TEST_F(PlaybackAccessibilityTest, EachStepPlayedIsToldWhereverTheFocusIs) {
+  for (const PlayFrom& row : kPlayFrom) {
+    SCOPED_TRACE(row.title);
+    form = MakeForm<TForm1>();
+    ShowOnScreen(*form);
+    TForm2& map = OpenOnTheSearch();
+    for (int i = 0; i < 3; ++i) Click(*map.Button5);  // 較快, down to 0.3 s a step
+    TControl& focus = row.focus(map);
+    FocusByTab(focus);
+    for (const Key key : row.keys) PressKey(key);
+    ForgetNotices(map);
+    PressKey(Key::kSpace);
+    EXPECT_EQ(ShownTextOf(*map.Button3), "暫停");
+    for (const int step : row.told) {
+      SCOPED_TRACE(step);
+      ASSERT_TRUE(HandleEventsUntil([&] { return map.ListBox1->ItemIndex() == step; },
+                                    std::chrono::seconds(2)));
+      EXPECT_EQ(LastNotice(map), kSteps[step]);
+      EXPECT_EQ(FocusedName(map), focus.Name());
+    }
+    if (row.told.back() + 1 < static_cast<int>(kSteps.size())) PressKey(Key::kSpace);
+    EXPECT_TRUE(HandleEventsUntil([&] { return !map.Playing(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(ShownTextOf(*map.Button3), "播放");
+  }
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QtGlobal>
+#include <string>
+#include <vector>
 
 #include "qt/native.h"
 #include "qt/text.h"
@@ -293,6 +296,47 @@ std::size_t BytesInUse() {
 #endif
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+namespace {
+
+struct Announced {
+  const QObject* window;
+  std::string text;
+};
+
+std::vector<Announced>& Announcements() {
+  static std::vector<Announced> announced;
+  return announced;
+}
+
+void RecordAnnouncement(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Announcement) return;
+  Announcements().push_back(
+      {event->object(),
+       static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString()});
+}
+
+}  // namespace
+
+// The last announcement made on the form's window, as a screen reader hears it.
+std::string LastNotice(TForm& form) {
+  const std::vector<Announced>& announced = Announcements();
+  for (auto notice = announced.rbegin(); notice != announced.rend(); ++notice) {
+    if (notice->window == WidgetOf(form)) return notice->text;
+  }
+  return "";
+}
+
+// From now on the announcements are recorded where the platform's screen-reader bridge would take
+// them; the offscreen platform has none.
+void ForgetNotices(TForm&) {
+  QAccessible::installUpdateHandler(&RecordAnnouncement);
+  Announcements().clear();
+}
+
+#else
+
 // The notification read as a screen reader reads it.
 std::string LastNotice(TForm& form) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
@@ -312,3 +356,5 @@ void ForgetNotices(TForm& form) {
     notice->setAccessibleName("");
   }
 }
+
+#endif

@@ -1,13 +1,16 @@
-// What a screen reader gets of the road network's picture through MSAA (oleacc), which UI
-// Automation's MSAA proxy reads too: a graphic named 路網圖 whose description says what it shows,
-// told anew when a command changes it, and an object that fails rather than crashes once the window
-// has gone.
+// What a screen reader gets of the road network's window: through MSAA (oleacc), which UI
+// Automation's MSAA proxy reads too, a graphic named 路網圖 whose description says what it shows
+// and the step of the search it marks, told anew when that changes, and an object that fails rather
+// than crashes once the window has gone; the steps and the legs named as Windows names a list view;
+// each step played told as UI Automation's notification takes it.
 #include <oleacc.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "handle_events.h"
 #include "map_window_fixture.h"
 #include "win32/native.h"
 #include "win32/wide_text.h"
@@ -103,6 +106,13 @@ const std::vector<DescriptionCase> kDescriptions = {
     {"the route shown", [](MapAccessibilityTest& test) { test.ShowRoute("成功路", "博愛路"); },
      kToBoai, true},
     {"shown again", [](MapAccessibilityTest& test) { test.ShowAgain(); }, kToBoai, false},
+    {"the first step selected by the keys",
+     [](MapAccessibilityTest& test) {
+       Activate(test.Map());
+       FocusByTab(*test.Map().ListBox1);
+       PressKey(Key::kDown);
+     },
+     kToBoai + "；第 1 步，共 10 步：從成功路出發", true},
     {"cleared", [](MapAccessibilityTest& test) { test.Clear(); }, kBuiltIn, true},
 };
 
@@ -137,6 +147,74 @@ TEST_F(MapAccessibilityTest, ThePicturesObjectFailsOnceTheWindowHasGone) {
   EXPECT_EQ(picture.Name(), "(failed)");
   EXPECT_EQ(picture.Description(), "(failed)");
   EXPECT_EQ(picture.Role(), -1);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64];
+  return std::wstring(name, GetClassNameW(window, name, 64));
+}
+
+struct NamedList {
+  TListBox* TForm2::*list;
+  const char* name;
+};
+
+const NamedList kNamedLists[] = {{&TForm2::ListBox1, "搜尋過程"}, {&TForm2::ListBox2, "路徑明細"}};
+
+// Windows (oleacc and UI Automation's proxies alike) names a list view by the static text right
+// before it in z-order. Wine 8's oleacc has no proxy for list views: the name is checked by the
+// window that Windows takes it from.
+TEST_F(MapAccessibilityTest, TheStepsAndTheLegsAreNamedByTheStaticTextRightBeforeThem) {
+  TForm2& map = OpenMap();
+  for (const NamedList& row : kNamedLists) {
+    SCOPED_TRACE(row.name);
+    HWND list = WindowOf(*(map.*row.list));
+    EXPECT_EQ(ClassOf(list), L"SysListView32");
+    HWND label = GetWindow(list, GW_HWNDPREV);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(ClassOf(label), L"Static");
+    EXPECT_EQ(TextOf(label), row.name);
+  }
+}
+
+// The steps after the first of the search from 成功路 to 博愛路 on the built-in network.
+const std::vector<std::wstring> kStepsPlayed = {
+    L"2. 成功路 → 自由路，距離 35，累計 35",
+    L"3. 自由路有兩條連接：走較短的中正路 30，記下博愛路（累計 80）",
+    L"4. 自由路 → 中正路，距離 30，累計 65",
+    L"5. 中正路有兩條連接：走較短的仁愛路 45，記下中山路（累計 195）",
+    L"6. 中正路 → 仁愛路，距離 45，累計 110",
+    L"7. 仁愛路 → 中山路，距離 100，累計 210",
+    L"8. 中山路沒有連接",
+    L"9. 回到自由路記下的博愛路，累計 80",
+    L"10. 到達博愛路，總距離 80",
+};
+
+// Played from the first step, which the keys selected and the list itself reads: each step after
+// it is an action completed, raised on the road network's window, of which only the most recent
+// counts, the focus staying on the list.
+TEST_F(MapAccessibilityTest, EachStepPlayedIsRaisedAsTheMostRecentActionCompletedOnTheWindow) {
+  ShowRoute("成功路", "博愛路");
+  TForm2& map = OpenMap();
+  for (int i = 0; i < 3; ++i) Click(*map.Button5);  // 較快, down to 0.3 s a step
+  Activate(map);
+  FocusByTab(*map.ListBox1);
+  PressKey(Key::kDown);
+  ForgetNotices(map);
+  PressKey(Key::kSpace);
+  ASSERT_TRUE(HandleEventsUntil([&map] { return !map.Playing(); }, std::chrono::seconds(10)));
+  EXPECT_EQ(FocusedName(map), "ListBox1");
+  const std::vector<RaisedNotice>& raised = RaisedNotices();
+  std::vector<std::wstring> texts;
+  for (const RaisedNotice& notice : raised) {
+    SCOPED_TRACE(Utf8(notice.text));
+    texts.push_back(notice.text);
+    EXPECT_EQ(notice.window, WindowOf(map));
+    EXPECT_EQ(notice.kind, 2);        // NotificationKind_ActionCompleted
+    EXPECT_EQ(notice.processing, 3);  // NotificationProcessing_MostRecent
+    EXPECT_EQ(notice.activity, L"roadroute.command");
+  }
+  EXPECT_EQ(texts, kStepsPlayed);
 }
 
 }  // namespace

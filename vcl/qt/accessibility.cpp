@@ -150,9 +150,11 @@ QAccessibleInterface* OurInterfaces(const QString& class_name, QObject* object) 
   if (class_name == QLatin1String("QLineEdit")) {
     return new LineEditAccessible(static_cast<QLineEdit*>(object));
   }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   if (auto* notice = dynamic_cast<NoticeWidget*>(object)) {
     return new QAccessibleWidget(notice, QAccessible::Notification);
   }
+#endif
   // A picture, with its accessible name and description, rather than Qt's bare scrolled area.
   if (IsPaintBox(object))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);

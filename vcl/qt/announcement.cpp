@@ -5,6 +5,16 @@
 #include "qt/notice_widget.h"
 #include "qt/text.h"
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Polite: a screen reader finishes what it is saying first, as it does for what the focus reads.
+void SayNotice(TForm& form, const AnsiString& text) {
+  QAccessibleAnnouncementEvent announcement(WidgetOf(form), ToQString(text));
+  QAccessible::updateAccessibility(&announcement);
+}
+
+#else
+
 namespace {
 
 // Found by name: the widget class has no meta-object of its own for findChild to tell it by.
@@ -39,3 +49,5 @@ void SayNotice(TForm& form, const AnsiString& text) {
   if (notice == nullptr) notice = new NoticeWidget(window);
   notice->Say(ToQString(text));
 }
+
+#endif

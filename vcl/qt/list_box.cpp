@@ -102,6 +102,15 @@ class ListWidget : public QListView {
   // The view's own search matches the typed letters against every row's text.
   void keyboardSearch(const QString&) override {}
 
+  // With no current row the view takes every move to the first row; on a native list, End goes to
+  // the last.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (action == MoveEnd && !currentIndex().isValid() && list_->Count() > 0) {
+      return model->index(list_->Count() - 1);
+    }
+    return QListView::moveCursor(action, modifiers);
+  }
+
   // The view makes its first row the current one as the focus comes in with none, unselected, and
   // Down would move on to the second: on a native list, Down selects the first.
   void focusInEvent(QFocusEvent* event) override {
