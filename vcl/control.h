@@ -25,6 +25,9 @@ class TControl {
   // What a screen reader calls a control that no label names.
   void SetAccessibleName(const AnsiString& name);
 
+  // The keyboard focus is in the control.
+  bool Focused() const;
+
   // The form whose window holds the control, and the control's designer name.
   TForm& Owner() const { return owner_; }
   const AnsiString& Name() const { return name_; }

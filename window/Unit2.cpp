@@ -260,7 +260,7 @@ void TForm2::Button3Click() {
   const int step = ListBox1->ItemIndex();
   if (step == TListBox::kNoItem || step + 1 >= ListBox1->Count()) {
     GoToStep(0);
-    Announce(ListBox1->OnData(0));
+    TellStep(0);
   }
   Button3->SetCaption("暫停");
   Timer1->SetInterval(PaceMilliseconds());
@@ -277,8 +277,7 @@ void TForm2::Button5Click() {
   ShowPace();
 }
 
-// Each step played is told, wherever the focus is: playing leaves the focus where it was. A window
-// closed while playing stops.
+// Playing leaves the focus where it was. A window closed while playing stops.
 void TForm2::Timer1Timer() {
   const int next = ListBox1->ItemIndex() + 1;
   if (next >= ListBox1->Count() || !Visible()) {
@@ -286,11 +285,17 @@ void TForm2::Timer1Timer() {
     return;
   }
   GoToStep(next);
-  Announce(ListBox1->OnData(next));
+  TellStep(next);
   if (next + 1 >= ListBox1->Count()) Pause();
 }
 
 int TForm2::PaceMilliseconds() const { return kPaces[pace_]; }
+
+// A step played is told wherever the focus is but on the steps, whose list says the row it selects
+// itself: a screen reader would say it twice.
+void TForm2::TellStep(int step) {
+  if (!ListBox1->Focused()) Announce(ListBox1->OnData(step));
+}
 
 void TForm2::Pause() {
   Timer1->SetEnabled(false);

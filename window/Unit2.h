@@ -103,6 +103,7 @@ class TForm2 : public TForm {
   void ShowStep();
   void GoToStep(int step);
   void Pause();
+  void TellStep(int step);
   void ShowPace();
 
   MapLayout layout_;

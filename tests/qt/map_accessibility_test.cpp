@@ -284,9 +284,10 @@ const PlayFrom kPlayFrom[] = {
     {"Space on the picture, none selected", Picture, {}, {0, 1, 2}},
 };
 
-// Each step played is told as it is selected, the focus staying where it was; the last one, or
-// Space again, ends the playing.
-TEST_F(PlaybackAccessibilityTest, EachStepPlayedIsToldWhereverTheFocusIs) {
+// Each step played is read at the focus where the focus is on the steps, its row selected and
+// focused, and told as a notice anywhere else, where nothing would read it; the focus stays where
+// it was, and the last step, or Space again, ends the playing.
+TEST_F(PlaybackAccessibilityTest, EachStepPlayedIsReadAtTheFocusOrToldWhereNothingReadsIt) {
   for (const PlayFrom& row : kPlayFrom) {
     SCOPED_TRACE(row.title);
     form = MakeForm<TForm1>();
@@ -303,8 +304,15 @@ TEST_F(PlaybackAccessibilityTest, EachStepPlayedIsToldWhereverTheFocusIs) {
       SCOPED_TRACE(step);
       ASSERT_TRUE(HandleEventsUntil([&] { return map.ListBox1->ItemIndex() == step; },
                                     std::chrono::seconds(2)));
-      EXPECT_EQ(LastNotice(map), kSteps[step]);
       EXPECT_EQ(FocusedName(map), focus.Name());
+      if (&focus == map.ListBox1) {
+        QAccessibleInterface* row = AccessibleOf(*map.ListBox1)->focusChild();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(NameOf(row), kSteps[step]);
+        EXPECT_EQ(LastNotice(map), "") << "told as well as read at the focus";
+      } else {
+        EXPECT_EQ(LastNotice(map), kSteps[step]);
+      }
     }
     if (row.told.back() + 1 < static_cast<int>(kSteps.size())) PressKey(Key::kSpace);
     EXPECT_TRUE(HandleEventsUntil([&] { return !map.Playing(); }, std::chrono::seconds(2)));

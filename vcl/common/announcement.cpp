@@ -32,7 +32,7 @@ std::vector<AnsiString> ShownTexts(const Pending& state) {
   std::vector<AnsiString> texts;
   bool any = false;
   for (const TControl* control : state.controls) {
-    if (HasFocus(*control)) continue;
+    if (control->Focused()) continue;
     any = true;
     const AnsiString text = ShownText(*control);
     if (!text.empty()) texts.push_back(LabelCaptionOf(*control) + text);

@@ -6,8 +6,6 @@
 
 // What each side gives the code that both sides share.
 
-bool HasFocus(const TControl& control);
-
 // The caption of the label that names the control, "" when none does.
 AnsiString LabelCaptionOf(const TControl& control);
 

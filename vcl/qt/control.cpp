@@ -22,4 +22,4 @@ void TControl::SetImeName(const AnsiString& ime_name) {
   native_->widget->setProperty("ImeName", ToQString(ime_name));
 }
 
-bool HasFocus(const TControl& control) { return QApplication::focusWidget() == WidgetOf(control); }
+bool TControl::Focused() const { return QApplication::focusWidget() == WidgetOf(*this); }

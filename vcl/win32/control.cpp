@@ -74,8 +74,7 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::SetImeName(const AnsiString& ime_name) { native_->ime_name = ime_name; }
 
-bool HasFocus(const TControl& control) {
+bool TControl::Focused() const {
   HWND focused = GetFocus();
-  return focused != nullptr &&
-         (focused == WindowOf(control) || IsChild(WindowOf(control), focused));
+  return focused != nullptr && (focused == WindowOf(*this) || IsChild(WindowOf(*this), focused));
 }
