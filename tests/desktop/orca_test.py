@@ -329,17 +329,30 @@ def main():
             said = [STEPS[step - 1]] + ([place.format(step, len(STEPS))] if place else [])
             window.press(key, said, f"step {step} after {key}")
 
-        # Space plays on from the step selected: each step after it is selected, read as the row,
-        # and told as a notice, the focus staying on the list; the playing stops after the last.
+        # Space plays on from the step selected: each step after it is selected and read as the
+        # row, the focus staying on the list; the playing stops after the last.
         mark = window.press("space", STEPS[1], "the second step played")
         session.find(map_frame, role="push button", name="暫停")
         heard = []
         for played, step in enumerate(STEPS[1:], start=1):
-            heard += [step, SAID["a step's notice"].format(step)]
-            orca.wait_for_each(heard, mark, f"{step!r} read and told")
+            heard.append(step)
+            orca.wait_for_each(heard, mark, f"{step!r} read")
             # The timer may have gone on to the next step as Orca spoke.
             check(window.row_at_focus(steps) in STEPS[played:],
                   f"the focus in the steps' list on {window.row_at_focus(steps)!r}, not {step!r}")
+        session.find(map_frame, role="push button", name="播放")
+        notice = SAID["a step's notice"]
+        if notice != "{}":  # where a notice is said as it is, it cannot be told from the row
+            told = [said for said in orca.said_since(mark)
+                    if any(notice.format(step) in said for step in STEPS)]
+            check(not told, f"steps told as well as read at the focus: {told}")
+
+        # On the picture, which reads no step, each step played is told as a notice: played from
+        # the first, as the last is selected; Space again pauses.
+        window.press("shift+Tab", "路網圖 image", "the picture before the steps")
+        mark = window.press("space", notice.format(STEPS[0]), "the first step told")
+        orca.wait_for(notice.format(STEPS[1]), mark, "the second step told")
+        session.key("space")
         session.find(map_frame, role="push button", name="播放")
     return 0
 

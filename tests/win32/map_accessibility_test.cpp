@@ -190,9 +190,10 @@ const std::vector<std::wstring> kStepsPlayed = {
     L"10. 到達博愛路，總距離 80",
 };
 
-// Played from the first step, which the keys selected and the list itself reads: each step after
-// it is an action completed, raised on the road network's window, of which only the most recent
-// counts, the focus staying on the list.
+// Played from the first step, which the keys selected on the list, with the focus then on the
+// picture: each step after it is an action completed, raised on the road network's window, of
+// which only the most recent counts, the focus staying where it was. Played with the focus on the
+// list, which reads each row it selects itself, none is raised.
 TEST_F(MapAccessibilityTest, EachStepPlayedIsRaisedAsTheMostRecentActionCompletedOnTheWindow) {
   ShowRoute("成功路", "博愛路");
   TForm2& map = OpenMap();
@@ -200,10 +201,11 @@ TEST_F(MapAccessibilityTest, EachStepPlayedIsRaisedAsTheMostRecentActionComplete
   Activate(map);
   FocusByTab(*map.ListBox1);
   PressKey(Key::kDown);
+  PressKey(Key::kTab, kShift);
   ForgetNotices(map);
   PressKey(Key::kSpace);
   ASSERT_TRUE(HandleEventsUntil([&map] { return !map.Playing(); }, std::chrono::seconds(10)));
-  EXPECT_EQ(FocusedName(map), "ListBox1");
+  EXPECT_EQ(FocusedName(map), "PaintBox1");
   const std::vector<RaisedNotice>& raised = RaisedNotices();
   std::vector<std::wstring> texts;
   for (const RaisedNotice& notice : raised) {
@@ -215,6 +217,13 @@ TEST_F(MapAccessibilityTest, EachStepPlayedIsRaisedAsTheMostRecentActionComplete
     EXPECT_EQ(notice.activity, L"roadroute.command");
   }
   EXPECT_EQ(texts, kStepsPlayed);
+
+  FocusByTab(*map.ListBox1);
+  ForgetNotices(map);
+  PressKey(Key::kSpace);
+  ASSERT_TRUE(HandleEventsUntil([&map] { return !map.Playing(); }, std::chrono::seconds(10)));
+  EXPECT_EQ(FocusedName(map), "ListBox1");
+  EXPECT_TRUE(RaisedNotices().empty()) << "raised as well as read at the focus";
 }
 
 }  // namespace
