@@ -1,12 +1,14 @@
 // The road network's window through its real controls, off the screen where the side can: opening
-// it (created, laid out, its tree filled and its picture first painted) and painting its picture,
-// plainly and with a step of a search marked, on the built-in network and on generated ones of
-// growing size with the route to their deepest road.
+// it (created, laid out, its tree filled and its picture first painted), with the steps of the
+// search beside without them, painting its picture, and selecting the search's steps beside
+// painting alone, on the built-in network and on generated ones of growing size with the route to
+// their deepest road.
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,9 +18,7 @@
 #include "baselines.h"
 #include "every_network.h"
 #include "generated_networks.h"
-#include "search_marks.h"
-#include "search_moment.h"
-#include "shortest_route.h"
+#include "search_record.h"
 #include "walks.h"
 #include "window_actions.h"
 
@@ -26,14 +26,55 @@ namespace {
 
 struct Subject {
   Network network;
+  // The steps of the search to the deepest road, as the main window records them while the road
+  // network's window is open.
+  std::shared_ptr<const SearchRecord> record;
 };
 
-void SearchDeepest(Network& network, const std::string& deepest) {
+void Prepare(Subject& subject, DList& deepest) {
+  Network& network = subject.network;
   ChooseStart(network, network.FirstRoad->name);
-  SearchRoute(network, network.StartRoad, deepest);
+  auto record = std::make_shared<SearchRecord>();
+  SearchRoute(network, network.StartRoad, deepest.name, record.get());
+  subject.record = std::move(record);
 }
 
-void Prepare(Subject& subject, DList& deepest) { SearchDeepest(subject.network, deepest.name); }
+double SecondsOf(const std::function<void()>& step) {
+  const auto begin = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The measured step and its baseline take turns, each going first every other iteration, so that
+// whatever the machine does meanwhile falls on both alike; after each, untimed, what undoes it.
+// The benchmark's time is the measured step's; its counters are the baseline's time and the ratio.
+void AgainstBaseline(
+    benchmark::State& state, const std::string& baseline_name,
+    const std::function<void()>& measured, const std::function<void()>& baseline,
+    const std::function<void()>& after = [] {}) {
+  double measured_total = 0;
+  double baseline_total = 0;
+  bool measured_first = true;
+  for (auto _ : state) {
+    double measured_step = 0;
+    if (measured_first) {
+      measured_step = SecondsOf(measured);
+      after();
+    }
+    baseline_total += SecondsOf(baseline);
+    after();
+    if (!measured_first) {
+      measured_step = SecondsOf(measured);
+      after();
+    }
+    measured_total += measured_step;
+    state.SetIterationTime(measured_step);
+    measured_first = !measured_first;
+  }
+  state.counters[baseline_name] =
+      benchmark::Counter(baseline_total * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = baseline_total > 0 ? measured_total / baseline_total : 0;
+}
 
 // The window with its paints counted, so that a measurement waits for the paint it times.
 struct MapWindow {
@@ -66,6 +107,25 @@ void Open(benchmark::State& state, Subject& subject) {
     ProcessEvents();
     state.ResumeTiming();
   }
+}
+
+// As the main window opens it once it records its searches, the shown route carrying the steps of
+// its search, beside the same route without them.
+void OpenWithSteps(benchmark::State& state, Subject& subject) {
+  const ShownRoute with_steps = RouteOfSearch(subject.network, subject.record);
+  const ShownRoute without_steps = RouteOfSearch(subject.network);
+  std::unique_ptr<MapWindow> window;
+  const auto open = [&](const ShownRoute& route) {
+    return [&window, &subject, &route] {
+      window = std::make_unique<MapWindow>();
+      window->form->Open(subject.network, route);
+      window->AwaitPaint();
+    };
+  };
+  AgainstBaseline(state, "without_steps_ms", open(with_steps), open(without_steps), [&] {
+    window.reset();
+    ProcessEvents();
+  });
 }
 
 // What each command of the main window costs while the window is open: the network laid out and
@@ -109,58 +169,66 @@ void PaintAtOwnSize(benchmark::State& state, Subject& subject) {
   }
 }
 
-// The search at its end as a moment: the route it left as the route so far, its roads passed, the
-// branches its last walk deferred waiting.
-SearchMoment AtTheEnd(const Network& network) {
-  SearchMoment moment;
-  const DList* road = &OwnRoad(network, *network.RouteStart);
-  moment.roads.push_back(road);
-  for (const RouteLeg& leg : network.RouteLegs) {
-    moment.legs.push_back(leg);
-    road = SlotTarget(*leg.road, leg.slot);
-    moment.roads.push_back(road);
-  }
-  moment.current = road;
-  moment.passed = moment.roads;
-  for (const DeferredBranch& branch : network.Deferred) {
-    moment.deferred.push_back({branch.road, branch.fork_road, branch.slot, branch.sofar});
-  }
-  return moment;
+// A step of the search selected in the list as a user selects one, Down and Up in turn between
+// two neighbouring steps: the step's moment replayed from the record, turned into the picture's
+// marks with the shortest route, and painted; beside it, the same picture painted alone.
+void SelectSteps(benchmark::State& state, Subject& subject, std::size_t step,
+                 std::size_t neighbour) {
+  MapWindow window;
+  TForm2& form = *window.form;
+  form.Open(subject.network, RouteOfSearch(subject.network, subject.record));
+  window.AwaitPaint();
+  bool at_step = false;
+  AgainstBaseline(
+      state, "paint_ms",
+      [&] {
+        at_step = !at_step;
+        form.ListBox1->SetItemIndex(static_cast<int>(at_step ? step : neighbour));
+        form.ListBox1Change();
+        window.AwaitPaint();
+      },
+      [&] {
+        form.PaintBox1->Invalidate();
+        window.AwaitPaint();
+      });
 }
 
-// A step of a search played back: its moment and the shortest route turned into the picture's
-// marks, and painted, as opened.
-void PaintAStep(benchmark::State& state, Subject& subject) {
-  MapWindow window;
-  window.form->Show();
-  window.form->ShowNetwork(subject.network, RouteOfSearch(subject.network));
-  window.AwaitPaint();
-  const SearchMoment moment = AtTheEnd(subject.network);
-  const std::optional<ShortestRoute> shortest =
-      FindShortestRoute(subject.network, subject.network.StartRoad, moment.current->name);
-  for (auto _ : state) {
-    window.form->ShowSearchMarks(
-        SearchMarksOf(window.form->Layout(), &moment, shortest ? &*shortest : nullptr));
-    window.AwaitPaint();
-  }
+// A moment is replayed from the record's first step, so the last steps cost the most.
+void FirstSteps(benchmark::State& state, Subject& subject) { SelectSteps(state, subject, 0, 1); }
+
+void MiddleSteps(benchmark::State& state, Subject& subject) {
+  const std::size_t middle = subject.record->size() / 2;
+  SelectSteps(state, subject, middle, middle - 1);
+}
+
+void LastSteps(benchmark::State& state, Subject& subject) {
+  const std::size_t last = subject.record->size() - 1;
+  SelectSteps(state, subject, last, last - 1);
 }
 
 struct Measure {
   const char* name;
   void (*run)(benchmark::State&, Subject&);
+  bool against_baseline;
 };
 
 const Measure kMeasures[] = {
-    {"map_window/open", Open},
-    {"map_window/show_again", ShowAgain},
-    {"map_window/paint_as_opened", PaintAsOpened},
-    {"map_window/paint_at_own_size", PaintAtOwnSize},
-    {"map_window/paint_a_step", PaintAStep},
+    {"map_window/open", Open, false},
+    {"map_window/open_with_steps", OpenWithSteps, true},
+    {"map_window/show_again", ShowAgain, false},
+    {"map_window/paint_as_opened", PaintAsOpened, false},
+    {"map_window/paint_at_own_size", PaintAtOwnSize, false},
+    {"map_window/step/first", FirstSteps, true},
+    {"map_window/step/middle", MiddleSteps, true},
+    {"map_window/step/last", LastSteps, true},
 };
 
 void Register() {
   for (const Measure& measure : kMeasures) {
-    RegisterOnEveryNetwork(measure.name, measure.run, Prepare, benchmark::kMillisecond);
+    for (benchmark::internal::Benchmark* registered :
+         RegisterOnEveryNetwork(measure.name, measure.run, Prepare, benchmark::kMillisecond)) {
+      if (measure.against_baseline) registered->UseManualTime();
+    }
   }
 }
 

@@ -193,6 +193,10 @@ start_wine_session() {
   fi
   wine_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/roadroute-wine.XXXXXX")
   mkdir "$wine_session_dir/home" "$wine_session_dir/tmp"
+  # X resources, none: with no file of them (and none on the display) Xlib looks for the file again
+  # each time a Wine program selects a font, which Wine does as it asks Xft's antialiasing, and
+  # that took half the time of a paint of the road map.
+  : >"$wine_session_dir/home/.Xdefaults"
   wine_session_environment
   local dpi=${ROADROUTE_WINE_DPI:-96}
   start_xvfb "$wine_session_dir" "$((1280 * dpi / 96))x$((1024 * dpi / 96))"

@@ -176,17 +176,17 @@ LRESULT ListNative::NotifiedBy(const NMHDR& header) {
   }
 }
 
-// The row the keys move from is the focused one, and a screen reader follows the focused row.
+// The row the keys move from is the focused one, and a screen reader follows the focused row. The
+// row selected is let go first: Wine's list view takes a time linear in its rows to select one
+// while another is selected (10 ms at 10,000 rows), and almost none once it is not.
 void ListNative::Select(int row) {
   const ProgramChange change(*this);
   LVITEMW state{};
   state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  if (row == TListBox::kNoItem) {
-    if (const int selected = Selected(); selected >= 0) {
-      SendMessageW(window, LVM_SETITEMSTATE, selected, reinterpret_cast<LPARAM>(&state));
-    }
-    return;
+  if (const int selected = Selected(); selected >= 0 && selected != row) {
+    SendMessageW(window, LVM_SETITEMSTATE, selected, reinterpret_cast<LPARAM>(&state));
   }
+  if (row == TListBox::kNoItem) return;
   state.state = LVIS_SELECTED | LVIS_FOCUSED;
   SendMessageW(window, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
   SendMessageW(window, LVM_SETSELECTIONMARK, 0, row);
