@@ -92,21 +92,10 @@ Subclass list_keys(ListProc);
 
 LRESULT CALLBACK ListProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_GETDLGCODE: {
-      const LRESULT wants = list_keys.Original(window, message, wparam, lparam);
-      const auto* key = reinterpret_cast<const MSG*>(lparam);
-      if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
-        return wants | DLGC_WANTMESSAGE;
-      }
-      return wants;
-    }
+    case WM_GETDLGCODE:
+      return WantingEnter(list_keys.Original(window, message, wparam, lparam), lparam);
     case WM_KEYDOWN:
-      if (TListBox& list = *static_cast<TListBox*>(ControlAt(window)); list.OnKeyDown) {
-        TKey key = static_cast<TKey>(wparam);
-        const TShiftState shift = ShiftStateNow();
-        Dispatch([&list, &key, shift] { list.OnKeyDown(key, shift); });
-        if (key == 0) return 0;
-      }
+      if (TakenByKeyDown(static_cast<TListBox*>(ControlAt(window))->OnKeyDown, wparam)) return 0;
       break;
     case WM_SIZE: {
       const LRESULT result = list_keys.Original(window, message, wparam, lparam);

@@ -266,12 +266,7 @@ LRESULT CALLBACK PaintBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM l
       return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (box->Box().OnKeyDown) {
-        TKey key = static_cast<TKey>(wparam);
-        const TShiftState shift = ShiftStateNow();
-        Dispatch([box, &key, shift] { box->Box().OnKeyDown(key, shift); });
-        if (key == 0) return 0;
-      }
+      if (TakenByKeyDown(box->Box().OnKeyDown, wparam)) return 0;
       break;
     case WM_GETOBJECT:
       if (const LRESULT answer = AnswerGetObject(window, wparam, lparam); answer != 0) {

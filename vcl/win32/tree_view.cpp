@@ -83,21 +83,10 @@ Subclass tree_keys(TreeProc);
 
 LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_GETDLGCODE: {
-      const LRESULT wants = tree_keys.Original(window, message, wparam, lparam);
-      const auto* key = reinterpret_cast<const MSG*>(lparam);
-      if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
-        return wants | DLGC_WANTMESSAGE;
-      }
-      return wants;
-    }
+    case WM_GETDLGCODE:
+      return WantingEnter(tree_keys.Original(window, message, wparam, lparam), lparam);
     case WM_KEYDOWN:
-      if (TTreeView& tree = TreeAt(window); tree.OnKeyDown) {
-        TKey key = static_cast<TKey>(wparam);
-        const TShiftState shift = ShiftStateNow();
-        Dispatch([&tree, &key, shift] { tree.OnKeyDown(key, shift); });
-        if (key == 0) return 0;
-      }
+      if (TakenByKeyDown(TreeAt(window).OnKeyDown, wparam)) return 0;
       break;
     default:
       break;
