@@ -24,6 +24,7 @@ struct DeferredBranch {
 struct RouteLeg {
   const DList* road = nullptr;  // the road the leg leaves, the network's own and never StartRoad
   Slot slot = Slot::kFirst;
+  bool operator==(const RouteLeg&) const = default;
 };
 
 // Everything the program knows, owned by the window; each test starts from a fresh one.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,6 +45,21 @@ AnsiString RowAsRead(const TListBox& list, int row);
 
 // A click of the left button in the middle of the row.
 void ClickRow(TListBox& list, int row);
+
+// What the user does to a list of 20 rows, each after the one before, and the row they are on
+// after it: both sides read that row the same.
+struct ReadRow {
+  const char* name;
+  std::function<void(TListBox&)> act;
+  int row;
+};
+
+inline const ReadRow kReadRows[] = {
+    {"selected by the program", [](TListBox& list) { list.SetItemIndex(2); }, 2},
+    {"Down", [](TListBox&) { PressKey(Key::kDown); }, 3},
+    {"End", [](TListBox&) { PressKey(Key::kEnd); }, 19},
+    {"a click", [](TListBox& list) { ClickRow(list, 16); }, 16},
+};
 
 // Draws at once what the list has left to draw, which Qt would draw on a timer.
 void DrawNow(TListBox& list);

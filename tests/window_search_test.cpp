@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "built_in_steps.h"
 #include "handle_events.h"
 #include "map_marks_probes.h"
 #include "map_picture.h"
@@ -26,24 +27,6 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using Lines = std::vector<std::string>;
 
-// The built-in network: 成功路 → 自由路 35; 自由路 → 博愛路 45 and → 中正路 30; 博愛路 → 仁愛路 25;
-// 中正路 → 仁愛路 45 and → 中山路 130; 仁愛路 → 中山路 100; 中山路 leads nowhere. At each fork the
-// search takes the shorter connection and keeps the other for later.
-const Lines kToBoai = {
-    "1. 從成功路出發",
-    "2. 成功路 → 自由路，距離 35，累計 35",
-    "3. 自由路有兩條連接：走較短的中正路 30，記下博愛路（累計 80）",
-    "4. 自由路 → 中正路，距離 30，累計 65",
-    "5. 中正路有兩條連接：走較短的仁愛路 45，記下中山路（累計 195）",
-    "6. 中正路 → 仁愛路，距離 45，累計 110",
-    "7. 仁愛路 → 中山路，距離 100，累計 210",
-    "8. 中山路沒有連接",
-    "9. 回到自由路記下的博愛路，累計 80",
-    "10. 到達博愛路，總距離 80",
-};
-const std::string kToBoaiPicture =
-    "6 條道路，7 條連接，路徑：成功路－＞自由路－＞博愛路，總距離 80";
-
 struct SearchCase {
   const char* start;
   const char* destination;
@@ -56,7 +39,7 @@ const SearchCase kSearches[] = {
     // 博愛路 is reached from 自由路 alone: the route found after the dead end is the shortest.
     {"成功路",
      "博愛路",
-     kToBoai,
+     kStepsToBoai,
      "最短路徑：從成功路－＞自由路－＞博愛路，總距離 80；本路徑就是最短路徑",
      {"成功路 → 自由路 35 (累計 35)", "自由路 → 博愛路 45 (累計 80)；未走：中正路 30"}},
     // The dead end is the destination; 中正路's own connection to it is shorter than the way round.
@@ -91,9 +74,9 @@ const SearchCase kSearches[] = {
 
 // The picture's description at a step, from 0, of the search to 博愛路.
 std::string AtStep(std::size_t step) {
-  const std::string& row = kToBoai[step];
-  return kToBoaiPicture + "；第 " + std::to_string(step + 1) + " 步，共 " +
-         std::to_string(kToBoai.size()) + " 步：" + row.substr(row.find(". ") + 2);
+  const std::string& row = kStepsToBoai[step];
+  return kPictureToBoai + "；第 " + std::to_string(step + 1) + " 步，共 " +
+         std::to_string(kStepsToBoai.size()) + " 步：" + row.substr(row.find(". ") + 2);
 }
 
 class SearchWindowTest : public MapWindowFixture {
@@ -146,7 +129,7 @@ TEST_F(SearchWindowTest, NoStepsWithoutARouteShown) {
   Route("成功路", "博愛路");
   EXPECT_EQ(RowsOf(Steps()), Lines{}) << "chosen, not shown";
   Show();
-  ASSERT_EQ(RowsOf(Steps()).size(), kToBoai.size());
+  ASSERT_EQ(RowsOf(Steps()).size(), kStepsToBoai.size());
   Clear();
   EXPECT_EQ(RowsOf(Steps()), Lines{}) << "cleared";
   EXPECT_EQ(ShownTextOf(*Map().Label4), "");
@@ -181,7 +164,7 @@ const MoveCase kMoves[] = {
 
 TEST_F(SearchWindowTest, TheButtonsAndTheListsKeysMoveThroughTheStepsAndThePictureFollows) {
   TForm2& map = OpenOn("成功路", "博愛路");
-  EXPECT_EQ(DescriptionOf(*map.PaintBox1), kToBoaiPicture) << "before any step";
+  EXPECT_EQ(DescriptionOf(*map.PaintBox1), kPictureToBoai) << "before any step";
   for (const MoveCase& row : kMoves) {
     SCOPED_TRACE(row.title);
     row.act(*this);
@@ -222,7 +205,7 @@ TEST_F(SearchWindowTest, PlayingAdvancesAtThePaceTellsEachStepAndPausesAtTheLast
   EXPECT_EQ(ShownTextOf(*map.Button3), "暫停");
   ASSERT_TRUE(WaitForStep(1));
   EXPECT_GE(Clock::now() - started, milliseconds(900)) << "sooner than the pace";
-  EXPECT_EQ(LastNotice(map), kToBoai[1]);
+  EXPECT_EQ(LastNotice(map), kStepsToBoai[1]);
   EXPECT_EQ(DescriptionOf(*map.PaintBox1), AtStep(1));
   EXPECT_TRUE(map.Playing());
 
@@ -230,7 +213,7 @@ TEST_F(SearchWindowTest, PlayingAdvancesAtThePaceTellsEachStepAndPausesAtTheLast
   ASSERT_EQ(ShownTextOf(*map.Label3), "每步 0.3 秒");
   const Clock::time_point quicker = Clock::now();
   const int from = Selected();
-  const int last = static_cast<int>(kToBoai.size()) - 1;
+  const int last = static_cast<int>(kStepsToBoai.size()) - 1;
   ASSERT_LE(from, last - 4) << "the clicks took too long to tell the paces apart";
   ASSERT_TRUE(WaitForStep(from + 1));
   const Clock::time_point first = Clock::now();
@@ -240,7 +223,7 @@ TEST_F(SearchWindowTest, PlayingAdvancesAtThePaceTellsEachStepAndPausesAtTheLast
   EXPECT_EQ(ShownTextOf(*map.Button3), "播放");
   EXPECT_LT(end - quicker, (last - from) * milliseconds(900)) << "no quicker than a second a step";
   EXPECT_GE(end - first, (last - from - 1) * milliseconds(240)) << "quicker than the pace";
-  EXPECT_EQ(LastNotice(map), kToBoai.back());
+  EXPECT_EQ(LastNotice(map), kStepsToBoai.back());
 }
 
 struct PlayFromCase {
@@ -453,7 +436,7 @@ struct NewSearchCase {
 const std::vector<NewSearchCase> kNewSearches = {
     {"a road added: the same search, at the same step",
      [](SearchWindowTest& test) { test.Add("中山路", "民生路", "15"); },
-     kToBoai,
+     kStepsToBoai,
      3,
      "最短路徑：從成功路－＞自由路－＞博愛路，總距離 80；本路徑就是最短路徑",
      {"成功路 → 自由路 35 (累計 35)", "自由路 → 博愛路 45 (累計 80)；未走：中正路 30"}},
@@ -509,7 +492,7 @@ TEST_F(SearchWindowTest, ANewSearchShownStopsThePlaying) {
   Add("中山路", "民生路", "15");
   ASSERT_TRUE(shown.empty()) << shown.front();
   EXPECT_TRUE(map.Playing()) << "a road added";
-  EXPECT_EQ(RowsOf(Steps()), kToBoai);
+  EXPECT_EQ(RowsOf(Steps()), kStepsToBoai);
   Destination("中山路");
   Show();
   EXPECT_FALSE(map.Playing()) << "another search shown";

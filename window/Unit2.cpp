@@ -294,7 +294,9 @@ int TForm2::PaceMilliseconds() const { return kPaces[pace_]; }
 // A step played is told wherever the focus is but on the steps, whose list says the row it selects
 // itself: a screen reader would say it twice.
 void TForm2::TellStep(int step) {
-  if (!ListBox1->Focused()) Announce(ListBox1->OnData(step));
+  if (!ListBox1->Focused()) {
+    Announce(StepText(*route_.record, static_cast<std::size_t>(step), LastRoad(route_).name));
+  }
 }
 
 void TForm2::Pause() {
@@ -318,15 +320,15 @@ void TForm2::GoToStep(int step) {
 void TForm2::ShowStep() {
   const int step = ListBox1->ItemIndex();
   const ShortestRoute* shortest = shortest_ ? &*shortest_ : nullptr;
-  AnsiString description = MapDescription(*network_, layout_, route_);
+  AnsiString description = network_description_;
   if (step == TListBox::kNoItem) {
     search_marks_ = SearchMarksOf(layout_, nullptr, shortest);
   } else {
     const SearchMoment moment = MomentAt(*route_.record, static_cast<std::size_t>(step));
     search_marks_ = SearchMarksOf(layout_, &moment, shortest);
-    const AnsiString sentence = ListBox1->OnData(step);
-    description += "；第 " + IntToStr(step + 1) + " 步，共 " + IntToStr(ListBox1->Count()) +
-                   " 步：" + sentence.substr(sentence.find(". ") + 2);
+    description +=
+        "；第 " + IntToStr(step + 1) + " 步，共 " + IntToStr(ListBox1->Count()) + " 步：" +
+        StepSentence(*route_.record, static_cast<std::size_t>(step), LastRoad(route_).name);
     if (search_marks_.current != MapLayout::kNoRoad) {
       const MapRect& road = layout_.roads[search_marks_.current].box;
       if (!Contains(Viewport().Visible(), road)) {
@@ -406,7 +408,7 @@ void TForm2::ShowNetwork(const Network& network, const ShownRoute& route) {
 // shortest route over the network as it is now, and the route's legs.
 void TForm2::ShowSearch(const Network& network, const ShownRoute& route) {
   const bool same_search = route.record != nullptr && route.record == route_.record;
-  network_ = &network;
+  network_description_ = MapDescription(network, layout_, route);
   route_ = route;
   if (!same_search) Pause();
   const int step = same_search ? ListBox1->ItemIndex() : TListBox::kNoItem;

@@ -116,7 +116,7 @@ class TForm2 : public TForm {
   std::vector<TreeEntry> entries_;  // by tree item
   std::vector<int> road_items_;     // by road of the layout
   MapMark mark_;
-  const Network* network_ = nullptr;
+  AnsiString network_description_;  // the picture's, before the step it shows
   ShownRoute route_;  // the one shown, with the steps of its search when they were recorded
   std::optional<ShortestRoute> shortest_;
   std::size_t pace_;  // of the paces a step can take

@@ -56,9 +56,14 @@ struct Sentence {
 
 }  // namespace
 
+AnsiString StepSentence(const SearchRecord& record, std::size_t step,
+                        const AnsiString& destination) {
+  return std::visit(Sentence{destination}, record[step]);
+}
+
 AnsiString StepText(const SearchRecord& record, std::size_t step, const AnsiString& destination) {
   return IntToStr(static_cast<std::int64_t>(step) + 1) + ". " +
-         std::visit(Sentence{destination}, record[step]);
+         StepSentence(record, step, destination);
 }
 
 AnsiString ShortestRouteText(const std::optional<ShortestRoute>& shortest, std::int64_t total,

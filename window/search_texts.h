@@ -16,6 +16,9 @@
 // destination is the name searched for, which an end that did not reach it names. One sentence
 // costs nothing of the others, so a list of a long search makes only the rows in view.
 AnsiString StepText(const SearchRecord& record, std::size_t step, const AnsiString& destination);
+// The same sentence without its number.
+AnsiString StepSentence(const SearchRecord& record, std::size_t step,
+                        const AnsiString& destination);
 
 // The shortest route beside the one the search left, total long and reaching the destination or
 // not: 最短路徑：從成功路－＞自由路－＞中正路－＞中山路，總距離 195；本路徑 210，多 15.

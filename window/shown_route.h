@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -25,10 +24,7 @@ struct ShownRoute {
 // The route is the one the latest search left in the network.
 inline bool IsRouteOfSearch(const ShownRoute& route, const Network& network) {
   return route.start != nullptr && route.start == network.RouteStart &&
-         std::equal(route.legs.begin(), route.legs.end(), network.RouteLegs.begin(),
-                    network.RouteLegs.end(), [](const RouteLeg& a, const RouteLeg& b) {
-                      return a.road == b.road && a.slot == b.slot;
-                    });
+         route.legs == network.RouteLegs;
 }
 
 // The route the latest search left in the network, with that search's steps if they were recorded.

@@ -63,20 +63,6 @@ TEST_F(ListBoxTest, IsReadAsAListByTheNameItWasGiven) {
   EXPECT_EQ(list->childCount(), 20);
 }
 
-struct ReadRow {
-  const char* name;
-  std::function<void(TListBox&)> act;
-  int row;  // the one the user is on after it
-};
-
-// Each after the one before.
-const ReadRow kReadRows[] = {
-    {"selected by the program", [](TListBox& list) { list.SetItemIndex(2); }, 2},
-    {"Down", [](TListBox&) { PressKey(Key::kDown); }, 3},
-    {"End", [](TListBox&) { PressKey(Key::kEnd); }, 19},
-    {"a click", [](TListBox& list) { ClickRow(list, 16); }, 16},
-};
-
 // What Orca says of the row the focus is on: its text, selected, and its place, "3 of 20", from
 // the row's index among the list's children and their number.
 TEST_F(ListBoxTest, TheRowTheUserIsOnIsReadWithItsTextSelectedAndItsPlace) {

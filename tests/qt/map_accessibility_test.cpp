@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "built_in_steps.h"
 #include "handle_events.h"
 #include "map_window_fixture.h"
 #include "network_fixture.h"
@@ -166,21 +167,6 @@ TEST_F(MapAccessibilityTest, TheTreeIsReadAsATreeOfRoadsAndConnections) {
   EXPECT_TRUE(items[1]->state().focused);
 }
 
-// The steps of the search from 成功路 to 博愛路 on the built-in network.
-const std::vector<std::string> kSteps = {
-    "1. 從成功路出發",
-    "2. 成功路 → 自由路，距離 35，累計 35",
-    "3. 自由路有兩條連接：走較短的中正路 30，記下博愛路（累計 80）",
-    "4. 自由路 → 中正路，距離 30，累計 65",
-    "5. 中正路有兩條連接：走較短的仁愛路 45，記下中山路（累計 195）",
-    "6. 中正路 → 仁愛路，距離 45，累計 110",
-    "7. 仁愛路 → 中山路，距離 100，累計 210",
-    "8. 中山路沒有連接",
-    "9. 回到自由路記下的博愛路，累計 80",
-    "10. 到達博愛路，總距離 80",
-};
-const std::string kToBoai = "6 條道路，7 條連接，路徑：成功路－＞自由路－＞博愛路，總距離 80";
-
 // The road network's window opened after the route from 成功路 to 博愛路 was shown, its search's
 // steps recorded as the window was made.
 class PlaybackAccessibilityTest : public MapAccessibilityTest {
@@ -229,7 +215,7 @@ TEST_F(PlaybackAccessibilityTest, TheStepTheKeysSelectIsReadAtTheFocusAndThePict
   TForm2& map = OpenOnTheSearch();
   QAccessibleInterface* steps = AccessibleOf(*map.ListBox1);
   QAccessibleInterface* picture = AccessibleOf(*map.PaintBox1);
-  EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), kToBoai) << "no step yet";
+  EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), kPictureToBoai) << "no step yet";
   FocusByTab(*map.ListBox1);
   ForgetNotices(map);
   for (const StepKey& step : kStepKeys) {
@@ -238,10 +224,11 @@ TEST_F(PlaybackAccessibilityTest, TheStepTheKeysSelectIsReadAtTheFocusAndThePict
     QAccessibleInterface* row = steps->focusChild();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->role(), QAccessible::ListItem);
-    EXPECT_EQ(NameOf(row), kSteps[step.row]);
+    EXPECT_EQ(NameOf(row), kStepsToBoai[step.row]);
     EXPECT_TRUE(row->state().selected);
     EXPECT_EQ(steps->indexOfChild(row), step.row);
-    EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), kToBoai + step.description);
+    EXPECT_EQ(picture->text(QAccessible::Description).toStdString(),
+              kPictureToBoai + step.description);
   }
   EXPECT_EQ(LastNotice(map), "");
 }
@@ -308,13 +295,13 @@ TEST_F(PlaybackAccessibilityTest, EachStepPlayedIsReadAtTheFocusOrToldWhereNothi
       if (&focus == map.ListBox1) {
         QAccessibleInterface* row = AccessibleOf(*map.ListBox1)->focusChild();
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(NameOf(row), kSteps[step]);
+        EXPECT_EQ(NameOf(row), kStepsToBoai[step]);
         EXPECT_EQ(LastNotice(map), "") << "told as well as read at the focus";
       } else {
-        EXPECT_EQ(LastNotice(map), kSteps[step]);
+        EXPECT_EQ(LastNotice(map), kStepsToBoai[step]);
       }
     }
-    if (row.told.back() + 1 < static_cast<int>(kSteps.size())) PressKey(Key::kSpace);
+    if (row.told.back() + 1 < static_cast<int>(kStepsToBoai.size())) PressKey(Key::kSpace);
     EXPECT_TRUE(HandleEventsUntil([&] { return !map.Playing(); }, std::chrono::seconds(2)));
     EXPECT_EQ(ShownTextOf(*map.Button3), "播放");
   }

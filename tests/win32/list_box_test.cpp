@@ -87,20 +87,6 @@ TEST_F(ListBoxTest, IsNamedByAHiddenStaticRightBeforeIt) {
   EXPECT_EQ(ClassOf(ListWindow(List())), L"SysListView32");
 }
 
-struct ReadRow {
-  const char* name;
-  std::function<void(TListBox&)> act;
-  int row;  // the one the user is on after it
-};
-
-// Each after the one before.
-const ReadRow kReadRows[] = {
-    {"selected by the program", [](TListBox& list) { list.SetItemIndex(2); }, 2},
-    {"Down", [](TListBox&) { PressKey(Key::kDown); }, 3},
-    {"End", [](TListBox&) { PressKey(Key::kEnd); }, 19},
-    {"a click", [](TListBox& list) { ClickRow(list, 16); }, 16},
-};
-
 // A screen reader follows the focused row, reads it as selected, and says its place from its
 // index and the number of rows: "3 of 20".
 TEST_F(ListBoxTest, TheRowTheUserIsOnIsReadWithItsTextSelectedAndItsPlace) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "built_in_steps.h"
 #include "handle_events.h"
 #include "map_window_fixture.h"
 #include "win32/native.h"
@@ -177,19 +178,6 @@ TEST_F(MapAccessibilityTest, TheStepsAndTheLegsAreNamedByTheStaticTextRightBefor
   }
 }
 
-// The steps after the first of the search from 成功路 to 博愛路 on the built-in network.
-const std::vector<std::wstring> kStepsPlayed = {
-    L"2. 成功路 → 自由路，距離 35，累計 35",
-    L"3. 自由路有兩條連接：走較短的中正路 30，記下博愛路（累計 80）",
-    L"4. 自由路 → 中正路，距離 30，累計 65",
-    L"5. 中正路有兩條連接：走較短的仁愛路 45，記下中山路（累計 195）",
-    L"6. 中正路 → 仁愛路，距離 45，累計 110",
-    L"7. 仁愛路 → 中山路，距離 100，累計 210",
-    L"8. 中山路沒有連接",
-    L"9. 回到自由路記下的博愛路，累計 80",
-    L"10. 到達博愛路，總距離 80",
-};
-
 // Played from the first step, which the keys selected on the list, with the focus then on the
 // picture: each step after it is an action completed, raised on the road network's window, of
 // which only the most recent counts, the focus staying where it was. Played with the focus on the
@@ -216,7 +204,11 @@ TEST_F(MapAccessibilityTest, EachStepPlayedIsRaisedAsTheMostRecentActionComplete
     EXPECT_EQ(notice.processing, 3);  // NotificationProcessing_MostRecent
     EXPECT_EQ(notice.activity, L"roadroute.command");
   }
-  EXPECT_EQ(texts, kStepsPlayed);
+  std::vector<std::wstring> after_the_first;
+  for (auto step = kStepsToBoai.begin() + 1; step != kStepsToBoai.end(); ++step) {
+    after_the_first.push_back(Wide(*step));
+  }
+  EXPECT_EQ(texts, after_the_first);
 
   FocusByTab(*map.ListBox1);
   ForgetNotices(map);

@@ -1,5 +1,7 @@
 #include "qt/keys.h"
 
+#include "application.h"
+
 TKey VirtualKeyOf(const QKeyEvent& event) {
   const int key = event.key();
   const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
@@ -50,4 +52,16 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers) {
   if (modifiers.testFlag(Qt::AltModifier)) shift << ssAlt;
   if (modifiers.testFlag(Qt::ControlModifier)) shift << ssCtrl;
   return shift;
+}
+
+bool TakenByKeyDown(const std::function<void(TKey& key, TShiftState shift)>& on_key_down,
+                    QKeyEvent& event) {
+  const TKey pressed = VirtualKeyOf(event);
+  if (pressed == 0 || !on_key_down) return false;
+  TKey key = pressed;
+  const TShiftState shift = ShiftStateOf(event.modifiers());
+  Dispatch([&] { on_key_down(key, shift); });
+  if (key != 0) return false;
+  event.accept();
+  return true;
 }

@@ -86,16 +86,7 @@ class ListWidget : public QListView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const TKey pressed = VirtualKeyOf(*event);
-    TKey key = pressed;
-    if (pressed != 0 && list_->OnKeyDown) {
-      const TShiftState shift = ShiftStateOf(event->modifiers());
-      Dispatch([&] { list_->OnKeyDown(key, shift); });
-    }
-    if (pressed != 0 && key == 0) {
-      event->accept();
-      return;
-    }
+    if (TakenByKeyDown(list_->OnKeyDown, *event)) return;
     QListView::keyPressEvent(event);
   }
 

@@ -165,16 +165,7 @@ class PaintBoxWidget : public QAbstractScrollArea {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
-    const TKey pressed = VirtualKeyOf(*event);
-    TKey key = pressed;
-    if (pressed != 0 && box_->OnKeyDown) {
-      const TShiftState shift = ShiftStateOf(event->modifiers());
-      Dispatch([&] { box_->OnKeyDown(key, shift); });
-    }
-    if (pressed != 0 && key == 0) {
-      event->accept();
-      return;
-    }
+    if (TakenByKeyDown(box_->OnKeyDown, *event)) return;
     QAbstractScrollArea::keyPressEvent(event);
   }
 

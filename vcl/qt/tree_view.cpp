@@ -36,16 +36,7 @@ class TreeWidget : public QTreeWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const TKey pressed = VirtualKeyOf(*event);
-    TKey key = pressed;
-    if (pressed != 0 && tree_->OnKeyDown) {
-      const TShiftState shift = ShiftStateOf(event->modifiers());
-      Dispatch([&] { tree_->OnKeyDown(key, shift); });
-    }
-    if (pressed != 0 && key == 0) {
-      event->accept();
-      return;
-    }
+    if (TakenByKeyDown(tree_->OnKeyDown, *event)) return;
     QTreeWidget::keyPressEvent(event);
   }
 
